@@ -1,0 +1,58 @@
+# Game libraries are OBJECT libraries: every object file reaches the executables, so the
+# component types that register themselves from static initialisers are never dropped by
+# the linker. Executables link all of them through game_link_all().
+
+set_property(GLOBAL PROPERTY GAME_LIBS "")
+
+# game_library(<name> [DEPS <targets>...])
+# Compiles every .cpp of the calling folder (not recursive).
+function(game_library name)
+  cmake_parse_arguments(GL "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  if(sources)
+    add_library(${name} OBJECT ${sources})
+    set(scope PUBLIC)
+  else()
+    add_library(${name} INTERFACE)  # headers only
+    set(scope INTERFACE)
+  endif()
+  target_include_directories(${name} ${scope} "${CMAKE_SOURCE_DIR}")
+  target_compile_definitions(${name} ${scope} GAME_CONTENT_DIR="${CMAKE_SOURCE_DIR}/content")
+  if(GL_DEPS)
+    target_link_libraries(${name} ${scope} ${GL_DEPS})
+  endif()
+  set_property(GLOBAL APPEND PROPERTY GAME_LIBS ${name})
+endfunction()
+
+function(game_link_all target)
+  get_property(libs GLOBAL PROPERTY GAME_LIBS)
+  target_link_libraries(${target} PRIVATE ${libs})
+endfunction()
+
+# game_tests(<name> SOURCES <files>... [LIBS <libs>...]): one GoogleTest executable, discovered
+# by CTest. Without LIBS it links every game library; a library that stands alone (no engine)
+# may name only itself so that its tests build without the rest.
+function(game_tests name)
+  cmake_parse_arguments(GT "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${GT_SOURCES})
+  if(GT_LIBS)
+    target_link_libraries(${name} PRIVATE ${GT_LIBS})
+  else()
+    game_link_all(${name})
+  endif()
+  target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE GAME_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+endfunction()
+
+function(game_bench name)
+  cmake_parse_arguments(GB "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${GB_SOURCES})
+  if(GB_LIBS)
+    target_link_libraries(${name} PRIVATE ${GB_LIBS})
+  else()
+    game_link_all(${name})
+  endif()
+  target_link_libraries(${name} PRIVATE benchmark::benchmark benchmark::benchmark_main)
+endfunction()

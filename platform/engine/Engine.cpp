@@ -1,0 +1,567 @@
+#include "platform/engine/Engine.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneLoadState.h"
+#include "platform/engine/SceneManager.h"
+
+namespace engine {
+
+Engine* Engine::current_ = nullptr;
+
+Engine::Engine(EngineConfig config) {
+  contentRoot_ = config.contentRoot.empty() ? std::string(GAME_CONTENT_DIR) : config.contentRoot;
+  dataDir_ = config.dataDir;
+  if (dataDir_.empty()) {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    dataDir_ = xdg && *xdg ? std::string(xdg) + "/archery-heroine"
+                           : std::string(home && *home ? home : ".") + "/.local/share/archery-heroine";
+  }
+  uint32_t seed = config.seed;
+  if (seed == 0) seed = static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  rng_.seed(seed);
+  keptScene_ = std::make_unique<Scene>("DontDestroyOnLoad");
+  scenes_.push_back(std::make_unique<Scene>("Untitled"));
+  activeScene_ = scenes_.back().get();
+  loads_ = SceneManager::CreateLoadState();
+  if (current_) Log::Warning("Engine: a second engine replaces the current one");
+  current_ = this;
+}
+
+Engine::~Engine() {
+  shuttingDown_ = true;
+  // Objects go first, while the systems they may call still exist.
+  auto destroyScene = [this](Scene& s) {
+    while (!s.roots_.empty()) DestroyNow(*s.roots_.back());
+  };
+  for (auto& s : scenes_) destroyScene(*s);
+  destroyScene(*keptScene_);
+  SceneManager::DestroyLoadState(*this);
+  for (auto& e : routines_) KillEntry(*e);
+  routines_.clear();
+  invokes_.clear();
+  systems_.clear();
+  if (current_ == this) current_ = nullptr;
+}
+
+Engine& Engine::Current() {
+  if (!current_) {
+    Log::Error("Engine::Current() with no engine: create an engine::Engine first");
+    std::abort();
+  }
+  return *current_;
+}
+
+bool Engine::HasCurrent() { return current_ != nullptr; }
+
+// ---------------------------------------------------------------- frame
+
+void Engine::Step(float realDelta) {
+  if (realDelta < 0) realDelta = 0;
+  inStep_ = true;
+  for (auto& s : systems_) s->BeginFrame();
+
+  unscaledDeltaTime_ = std::min(realDelta, maxDeltaTime_);
+  deltaTime_ = unscaledDeltaTime_ * timeScale_;
+  unscaledTime_ += unscaledDeltaTime_;
+  time_ += deltaTime_;
+  accumulator_ += deltaTime_;
+
+  // Tolerance keeps 0.02 s frames from skipping a step through rounding.
+  while (accumulator_ + 1e-7 >= fixedDeltaTime_ && timeScale_ > 0) {
+    accumulator_ -= fixedDeltaTime_;
+    FixedStep();
+  }
+  if (accumulator_ < 0) accumulator_ = 0;
+
+  // First frames: the list may grow while it is walked.
+  ++waitSerial_;
+  for (size_t i = 0; i < pendingStart_.size(); ++i) {
+    Component* c = pendingStart_[i];
+    if (!c) continue;
+    c->pendingStart_ = false;
+    if (c->activated_ && !c->started_ && !c->destroyPending_) {
+      c->started_ = true;
+      c->OnFirstFrame();
+    }
+  }
+  pendingStart_.clear();
+
+  for (size_t i = 0, n = active_.size(); i < n; ++i) {
+    Component* c = active_[i];
+    if (c && c->started_) c->Tick();
+  }
+
+  ++waitSerial_;
+  RunDueRoutines(WaitKind::NextFrame);
+  RunDueInvokes();
+  for (size_t i = 0; i < delayedDestroys_.size();) {
+    if (delayedDestroys_[i].due <= time_) {
+      if (GameObject* go = delayedDestroys_[i].target.Get()) QueueDestroy(*go);
+      delayedDestroys_.erase(delayedDestroys_.begin() + static_cast<long>(i));
+    } else {
+      ++i;
+    }
+  }
+  for (auto& s : systems_) s->AfterRoutines();
+
+  for (size_t i = 0, n = active_.size(); i < n; ++i) {
+    Component* c = active_[i];
+    if (c && c->started_) c->LateTick();
+  }
+
+  for (auto& s : systems_) s->Draw();
+
+  ++waitSerial_;
+  RunDueRoutines(WaitKind::EndOfFrame);
+  ProcessDestroyQueue();
+  SceneManager::Advance(*this);
+  ProcessDestroyQueue();
+  for (auto& s : systems_) s->EndFrame();
+  CompactActive();
+  CompactRoutines();
+  ++frameCount_;
+  inStep_ = false;
+}
+
+void Engine::RunFrames(int frames, float dt) {
+  for (int i = 0; i < frames && !quitRequested_; ++i) Step(dt);
+}
+
+void Engine::FixedStep() {
+  inFixedStep_ = true;
+  for (size_t i = 0, n = active_.size(); i < n; ++i) {
+    Component* c = active_[i];
+    if (c && c->started_) c->PhysicsTick();
+  }
+  for (auto& s : systems_) s->FixedStep(fixedDeltaTime_);
+  ++waitSerial_;
+  RunDueRoutines(WaitKind::PhysicsStep);
+  inFixedStep_ = false;
+}
+
+void Engine::SendAppPause(bool paused) {
+  ForEachObject([&](GameObject& go) {
+    for (size_t i = 0; i < go.components_.size(); ++i)
+      if (go.components_[i]->activated_) go.components_[i]->OnAppPause(paused);
+  });
+  for (auto& s : systems_) s->OnAppPause(paused);
+}
+
+void Engine::SendAppFocus(bool focused) {
+  ForEachObject([&](GameObject& go) {
+    for (size_t i = 0; i < go.components_.size(); ++i)
+      if (go.components_[i]->activated_) go.components_[i]->OnAppFocus(focused);
+  });
+}
+
+void Engine::SendAppQuit() {
+  ForEachObject([&](GameObject& go) {
+    for (size_t i = 0; i < go.components_.size(); ++i)
+      if (go.components_[i]->activated_) go.components_[i]->OnAppQuit();
+  });
+  for (auto& s : systems_) s->OnAppQuit();
+}
+
+void Engine::AddSystem(std::unique_ptr<EngineSystem> system) {
+  EngineSystem* raw = system.get();
+  systemsByType_[typeid(*raw)] = raw;
+  systems_.push_back(std::move(system));
+  std::stable_sort(systems_.begin(), systems_.end(),
+                   [](const auto& a, const auto& b) { return a->Order() < b->Order(); });
+}
+
+// ---------------------------------------------------------------- hierarchy
+
+void Engine::ForEachObject(const std::function<void(GameObject&)>& fn) const {
+  std::function<void(GameObject&)> walk = [&](GameObject& go) {
+    fn(go);
+    for (size_t i = 0; i < go.children_.size(); ++i) walk(*go.children_[i]);
+  };
+  for (const auto& s : scenes_)
+    for (size_t i = 0; i < s->roots_.size(); ++i) walk(*s->roots_[i]);
+  for (size_t i = 0; i < keptScene_->roots_.size(); ++i) walk(*keptScene_->roots_[i]);
+}
+
+void Engine::AddRoot(Scene& scene, std::unique_ptr<GameObject> go) {
+  go->parent_ = nullptr;
+  go->scene_ = &scene;
+  scene.roots_.push_back(std::move(go));
+}
+
+std::unique_ptr<GameObject> Engine::DetachObject(GameObject& go) {
+  std::vector<std::unique_ptr<GameObject>>* list = nullptr;
+  if (go.parent_) list = &go.parent_->children_;
+  else if (go.scene_) list = &go.scene_->roots_;
+  if (!list) return nullptr;
+  for (size_t i = 0; i < list->size(); ++i) {
+    if ((*list)[i].get() == &go) {
+      auto owned = std::move((*list)[i]);
+      list->erase(list->begin() + static_cast<long>(i));
+      go.parent_ = nullptr;
+      go.scene_ = nullptr;
+      return owned;
+    }
+  }
+  return nullptr;
+}
+
+void Engine::Propagate(GameObject& go, bool nowActive) {
+  if (go.activeInHierarchy_ == nowActive) return;
+  go.activeInHierarchy_ = nowActive;
+  if (nowActive) {
+    for (size_t i = 0; i < go.components_.size(); ++i) {
+      Component& c = *go.components_[i];
+      AwakeComponent(c);
+      if (!go.activeInHierarchy_) return;  // a hook deactivated the object again
+      if (c.enabled_ && !c.destroyPending_) ActivateComponent(c);
+    }
+  } else {
+    for (size_t i = 0; i < go.components_.size(); ++i) {
+      Component& c = *go.components_[i];
+      DeactivateComponent(c);
+      if (c.routineCount_ > 0) StopAllRoutines(c);
+    }
+  }
+  for (size_t i = 0; i < go.children_.size(); ++i) {
+    GameObject& ch = *go.children_[i];
+    Propagate(ch, go.activeInHierarchy_ && ch.activeSelf_);
+  }
+}
+
+void Engine::AwakeComponent(Component& c) {
+  if (c.created_) return;
+  c.created_ = true;
+  c.OnCreated();
+}
+
+void Engine::ActivateComponent(Component& c) {
+  if (c.activated_) return;
+  c.activated_ = true;
+  c.activeIndex_ = static_cast<int>(active_.size());
+  active_.push_back(&c);
+  if (!c.started_ && !c.pendingStart_) {
+    c.pendingStart_ = true;
+    pendingStart_.push_back(&c);
+  }
+  c.OnActivated();
+}
+
+void Engine::DeactivateComponent(Component& c) {
+  if (!c.activated_) return;
+  c.activated_ = false;
+  if (c.activeIndex_ >= 0 && static_cast<size_t>(c.activeIndex_) < active_.size()) {
+    active_[c.activeIndex_] = nullptr;
+    ++activeHoles_;
+  }
+  c.activeIndex_ = -1;
+  c.OnDeactivated();
+}
+
+void Engine::CompactActive() {
+  if (activeHoles_ == 0) return;
+  size_t w = 0;
+  for (size_t r = 0; r < active_.size(); ++r) {
+    if (Component* c = active_[r]) {
+      c->activeIndex_ = static_cast<int>(w);
+      active_[w++] = c;
+    }
+  }
+  active_.resize(w);
+  activeHoles_ = 0;
+}
+
+// ---------------------------------------------------------------- destruction
+
+void Engine::Destroy(GameObject& go) { Current().QueueDestroy(go); }
+void Engine::Destroy(Component& c) { Current().QueueDestroy(c); }
+void Engine::Destroy(GameObject& go, float delaySeconds) {
+  Engine& e = Current();
+  if (delaySeconds <= 0) {
+    e.QueueDestroy(go);
+    return;
+  }
+  e.delayedDestroys_.push_back({e.time_ + delaySeconds, Ref<GameObject>(go)});
+}
+
+void Engine::QueueDestroy(Object& o) {
+  if (o.destroyPending_) return;
+  o.destroyPending_ = true;
+  if (auto* go = dynamic_cast<GameObject*>(&o)) destroyObjects_.push_back(Ref<GameObject>(go));
+  else if (auto* c = dynamic_cast<Component*>(&o)) destroyComponents_.push_back(Ref<Component>(c));
+}
+
+void Engine::ProcessDestroyQueue() {
+  // Handlers may queue more; both lists are walked until empty. The queues hold handles, so an
+  // entry whose object went with an earlier one reads as none.
+  while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
+    std::vector<Ref<Component>> comps;
+    comps.swap(destroyComponents_);
+    for (auto& r : comps)
+      if (Component* c = r.Get()) DestroyComponentNow(*c);
+    std::vector<Ref<GameObject>> objs;
+    objs.swap(destroyObjects_);
+    // Hooks first for the whole batch, then one sweep per sibling list: destroying many children
+    // of one parent stays linear.
+    std::vector<std::vector<std::unique_ptr<GameObject>>*> lists;
+    for (auto& r : objs) {
+      GameObject* go = r.Get();
+      if (!go) continue;
+      bool gone = false;
+      for (GameObject* o = go; o && !gone; o = o->parent_) gone = o->removed_;
+      if (gone) continue;  // went with an ancestor earlier in this batch
+      if (go->activeInHierarchy_) Propagate(*go, false);
+      CallOnDestroyed(*go);
+      go->removed_ = true;
+      auto* list = go->parent_ ? &go->parent_->children_ : go->scene_ ? &go->scene_->roots_ : nullptr;
+      if (list && std::find(lists.begin(), lists.end(), list) == lists.end()) lists.push_back(list);
+    }
+    std::vector<std::unique_ptr<GameObject>> graveyard;
+    for (auto* list : lists) {
+      auto keep = std::stable_partition(list->begin(), list->end(), [](const auto& p) { return !p->removed_; });
+      for (auto it = keep; it != list->end(); ++it) graveyard.push_back(std::move(*it));
+      list->erase(keep, list->end());
+    }
+    graveyard.clear();  // frees the objects; their handles read as none from here on
+  }
+}
+
+void Engine::CallOnDestroyed(GameObject& go) {
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnObjectDestroyed(go);
+  for (size_t i = 0; i < go.components_.size(); ++i) {
+    Component& c = *go.components_[i];
+    if (c.routineCount_ > 0) StopAllRoutines(c);
+    if (c.invokeCount_ > 0) CancelInvoke(c, nullptr);
+    if (c.pendingStart_) {
+      auto it = std::find(pendingStart_.begin(), pendingStart_.end(), &c);
+      if (it != pendingStart_.end()) *it = nullptr;
+      c.pendingStart_ = false;
+    }
+    if (c.created_) c.OnDestroyed();
+  }
+  for (size_t i = 0; i < go.children_.size(); ++i)
+    if (!go.children_[i]->removed_) CallOnDestroyed(*go.children_[i]);
+}
+
+void Engine::DestroyNow(GameObject& go) {
+  go.destroyPending_ = true;
+  go.removed_ = true;
+  if (go.activeInHierarchy_) Propagate(go, false);
+  CallOnDestroyed(go);
+  auto owned = DetachObject(go);
+  // `owned` (and with it the whole hierarchy) is freed here; handles read as none from now on.
+}
+
+void Engine::DestroyComponentNow(Component& c) {
+  DeactivateComponent(c);
+  if (c.routineCount_ > 0) StopAllRoutines(c);
+  if (c.invokeCount_ > 0) CancelInvoke(c, nullptr);
+  if (c.pendingStart_) {
+    auto it = std::find(pendingStart_.begin(), pendingStart_.end(), &c);
+    if (it != pendingStart_.end()) *it = nullptr;
+    c.pendingStart_ = false;
+  }
+  if (c.created_) c.OnDestroyed();
+  auto& list = c.owner_->components_;
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (list[i].get() == &c) {
+      list.erase(list.begin() + static_cast<long>(i));
+      break;
+    }
+  }
+}
+
+// ---------------------------------------------------------------- routines
+
+void Routine::promise_type::unhandled_exception() {
+  Log::Error("A routine ended with an exception; it is stopped");
+}
+
+namespace {
+std::suspend_always SetWait(Routine::promise_type& p, WaitKind kind, double until) {
+  Engine& e = Engine::Current();
+  p.wait = kind;
+  p.until = until;
+  p.setFrame = e.waitFrame();
+  return {};
+}
+}  // namespace
+
+std::suspend_always Routine::promise_type::await_transform(WaitForSeconds w) {
+  return SetWait(*this, WaitKind::GameSeconds, Engine::Current().time() + w.seconds);
+}
+std::suspend_always Routine::promise_type::await_transform(WaitForRealSeconds w) {
+  return SetWait(*this, WaitKind::RealSeconds, Engine::Current().unscaledTime() + w.seconds);
+}
+std::suspend_always Routine::promise_type::await_transform(NextFrame) { return SetWait(*this, WaitKind::NextFrame, 0); }
+std::suspend_always Routine::promise_type::await_transform(NextPhysicsStep) {
+  auto r = SetWait(*this, WaitKind::PhysicsStep, 0);
+  setFrame = Engine::Current().waitSerial();
+  return r;
+}
+std::suspend_always Routine::promise_type::await_transform(EndOfFrame) {
+  auto r = SetWait(*this, WaitKind::EndOfFrame, 0);
+  setFrame = Engine::Current().waitSerial();
+  return r;
+}
+std::suspend_always Routine::promise_type::await_transform(WaitUntil w) {
+  condition = std::move(w.condition);
+  return SetWait(*this, WaitKind::Until, 0);
+}
+std::suspend_always Routine::promise_type::await_transform(Routine&& nested) {
+  child = nested.Release();
+  wait = WaitKind::Child;
+  return {};
+}
+
+RoutineHandle Engine::StartRoutine(Component& owner, Routine routine) {
+  if (!routine.Valid()) return {};
+  if (!owner.owner_->activeInHierarchy_) {
+    Log::Warning("StartRoutine on inactive object " + owner.owner_->name() + ": not started");
+    return {};
+  }
+  auto entry = std::make_unique<RoutineEntry>();
+  entry->id = nextRoutineId_++;
+  entry->owner = &owner;
+  entry->stack.push_back(routine.Release());
+  RoutineEntry& e = *entry;
+  ++owner.routineCount_;
+  routines_.push_back(std::move(entry));
+  RoutineHandle h{e.id};
+  ResumeEntry(e);
+  return h;
+}
+
+void Engine::ResumeEntry(RoutineEntry& e) {
+  e.running = true;
+  while (!e.dead && !e.stack.empty()) {
+    Routine::Handle h = e.stack.back();
+    h.resume();
+    if (e.dead) break;
+    if (h.done()) {
+      h.destroy();
+      e.stack.pop_back();
+      if (e.stack.empty()) break;
+      e.stack.back().promise().wait = WaitKind::None;
+      continue;  // the caller resumes at once
+    }
+    Routine::promise_type& p = h.promise();
+    if (p.wait == WaitKind::Child && p.child) {
+      e.stack.push_back(p.child);
+      p.child = {};
+      continue;  // the nested routine starts at once
+    }
+    break;  // suspended on a wait
+  }
+  e.running = false;
+  if (e.dead || e.stack.empty()) KillEntry(e);
+}
+
+void Engine::KillEntry(RoutineEntry& e) {
+  e.dead = true;
+  if (e.running) return;  // finished when its resume returns
+  for (auto it = e.stack.rbegin(); it != e.stack.rend(); ++it) it->destroy();
+  e.stack.clear();
+  if (e.owner) {
+    --e.owner->routineCount_;
+    e.owner = nullptr;
+  }
+}
+
+void Engine::StopRoutine(Component& owner, RoutineHandle h) {
+  if (!h) return;
+  for (auto& e : routines_)
+    if (e->id == h.id && e->owner == &owner && !e->dead) KillEntry(*e);
+}
+
+void Engine::StopAllRoutines(Component& owner) {
+  if (owner.routineCount_ <= 0) return;
+  for (size_t i = 0; i < routines_.size(); ++i) {
+    RoutineEntry& e = *routines_[i];
+    if (e.owner == &owner && !e.dead) KillEntry(e);
+  }
+}
+
+void Engine::RunDueRoutines(WaitKind phase) {
+  for (size_t i = 0; i < routines_.size(); ++i) {
+    RoutineEntry& e = *routines_[i];
+    if (e.dead || e.running || e.stack.empty()) continue;
+    Routine::promise_type& p = e.stack.back().promise();
+    bool due = false;
+    switch (phase) {
+      case WaitKind::NextFrame:
+        if (p.setFrame >= frameCount_) break;
+        if (p.wait == WaitKind::NextFrame) due = true;
+        else if (p.wait == WaitKind::GameSeconds) due = time_ + 1e-5 >= p.until;
+        else if (p.wait == WaitKind::RealSeconds) due = unscaledTime_ + 1e-5 >= p.until;
+        else if (p.wait == WaitKind::Until) due = !p.condition || p.condition();
+        break;
+      case WaitKind::PhysicsStep:
+        due = p.wait == WaitKind::PhysicsStep && p.setFrame < waitSerial_;
+        break;
+      case WaitKind::EndOfFrame:
+        due = p.wait == WaitKind::EndOfFrame && p.setFrame < waitSerial_;
+        break;
+      default: break;
+    }
+    if (due) ResumeEntry(e);
+  }
+}
+
+void Engine::CompactRoutines() {
+  routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](const auto& e) { return e->dead && !e->running; }),
+                  routines_.end());
+  invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(), [](const auto& e) { return e->dead; }), invokes_.end());
+}
+
+// ---------------------------------------------------------------- delayed calls
+
+void Engine::AddInvoke(Component& owner, const std::string& name, float delay, float rate, std::function<void()> fn) {
+  auto e = std::make_unique<InvokeEntry>();
+  e->owner = &owner;
+  e->name = name;
+  e->due = time_ + std::max(0.0f, delay);
+  e->rate = rate;
+  e->setFrame = waitFrame();
+  e->fn = std::move(fn);
+  ++owner.invokeCount_;
+  invokes_.push_back(std::move(e));
+}
+
+void Engine::CancelInvoke(Component& owner, const std::string* name) {
+  for (auto& e : invokes_) {
+    if (e->dead || e->owner != &owner) continue;
+    if (name && e->name != *name) continue;
+    e->dead = true;
+    --owner.invokeCount_;
+  }
+}
+
+bool Engine::IsInvoking(const Component& owner, const std::string& name) const {
+  for (const auto& e : invokes_)
+    if (!e->dead && e->owner == &owner && e->name == name) return true;
+  return false;
+}
+
+void Engine::RunDueInvokes() {
+  for (size_t i = 0; i < invokes_.size(); ++i) {
+    InvokeEntry* e = invokes_[i].get();
+    if (e->dead || e->setFrame >= frameCount_ || time_ + 1e-5 < e->due) continue;
+    Component* owner = e->owner;
+    std::function<void()> fn = e->fn;  // the entry may be cancelled by its own action
+    if (e->rate > 0) {
+      e->due += e->rate;
+      e->setFrame = frameCount_;
+    } else {
+      e->dead = true;
+      --owner->invokeCount_;
+    }
+    if (fn) fn();
+  }
+}
+
+}  // namespace engine

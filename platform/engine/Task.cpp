@@ -1,0 +1,92 @@
+#include "platform/engine/Task.h"
+
+#include <thread>
+
+#include "platform/engine/Log.h"
+
+namespace engine {
+
+namespace {
+std::mutex& WorkersMutex() {
+  static std::mutex m;
+  return m;
+}
+std::vector<std::thread>& Workers() {
+  static std::vector<std::thread> w;
+  return w;
+}
+struct JoinAtExit {
+  ~JoinAtExit() { Task::JoinWorkers(); }
+} joinAtExit;
+}  // namespace
+
+Task Task::Create() {
+  Task t;
+  t.state_ = std::make_shared<State>();
+  return t;
+}
+
+Task Task::Run(std::function<bool()> work) {
+  Task t = Create();
+  std::thread th([t, work = std::move(work)]() mutable {
+    bool ok = false;
+    std::string err;
+    try {
+      ok = work();
+    } catch (const std::exception& e) {
+      err = e.what();
+    }
+    t.Complete(ok ? TaskStatus::Succeeded : TaskStatus::Faulted, err);
+  });
+  std::lock_guard<std::mutex> lock(WorkersMutex());
+  Workers().push_back(std::move(th));
+  return t;
+}
+
+void Task::JoinWorkers() {
+  std::vector<std::thread> ws;
+  {
+    std::lock_guard<std::mutex> lock(WorkersMutex());
+    ws.swap(Workers());
+  }
+  for (auto& w : ws)
+    if (w.joinable()) w.join();
+}
+
+TaskStatus Task::status() const {
+  if (!state_) return TaskStatus::Canceled;
+  std::lock_guard<std::mutex> lock(state_->mutex);
+  return state_->status;
+}
+
+const std::string& Task::error() const {
+  static const std::string none;
+  return state_ ? state_->error : none;
+}
+
+void Task::Complete(TaskStatus status, std::string error) {
+  if (!state_ || status == TaskStatus::Running) return;
+  std::vector<std::function<void(const Task&)>> run;
+  {
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    if (state_->status != TaskStatus::Running) return;
+    state_->status = status;
+    state_->error = std::move(error);
+    run.swap(state_->continuations);
+  }
+  for (auto& c : run) c(*this);
+}
+
+void Task::ContinueWith(std::function<void(const Task&)> continuation) {
+  if (!state_) return;
+  {
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    if (state_->status == TaskStatus::Running) {
+      state_->continuations.push_back(std::move(continuation));
+      return;
+    }
+  }
+  continuation(*this);
+}
+
+}  // namespace engine

@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/TypeRegistry.h"
+#include "support/TestContent.h"
+
+using namespace engine;
+using testing_support::TestEngine;
+
+namespace {
+
+std::vector<std::string>* g_log = nullptr;
+
+void Note(const std::string& who, const std::string& what) {
+  if (g_log) g_log->push_back(who + "." + what + "@" + std::to_string(Engine::Current().frameCount()));
+}
+
+class Recorder : public Component {
+ public:
+  void OnCreated() override { Note(name(), "OnCreated"); }
+  void OnActivated() override { Note(name(), "OnActivated"); }
+  void OnDeactivated() override { Note(name(), "OnDeactivated"); }
+  void OnFirstFrame() override { Note(name(), "OnFirstFrame"); }
+  void Tick() override {
+    if (logTicks) Note(name(), "Tick");
+    if (onTick) onTick(*this);
+  }
+  void PhysicsTick() override {
+    ++physicsTicks;
+    if (logTicks) Note(name(), "PhysicsTick");
+  }
+  void LateTick() override {
+    if (logTicks) Note(name(), "LateTick");
+  }
+  void OnDestroyed() override { Note(name(), "OnDestroyed"); }
+  bool logTicks = true;
+  int physicsTicks = 0;
+  std::function<void(Recorder&)> onTick;
+};
+
+class LifecycleTest : public ::testing::Test {
+ protected:
+  void SetUp() override { g_log = &log; }
+  void TearDown() override { g_log = nullptr; }
+  std::vector<std::string> log;
+  TestEngine eng;
+};
+
+}  // namespace
+
+ENGINE_REGISTER_COMPONENT(Recorder)
+
+TEST_F(LifecycleTest, OrderOfHooksOverTheFirstFramesAndDestruction) {
+  GameObject& go = GameObject::Create("a");
+  auto& r = go.AddComponent<Recorder>();
+  r.onTick = [](Recorder& self) {
+    if (Engine::Current().frameCount() == 1) Destroy(self.gameObject());
+  };
+  eng.Frames(2, 0.02f);
+  // Frame 0's physics step runs before OnFirstFrame, so a fresh component has none in frame 0.
+  std::vector<std::string> expected = {
+      "a.OnCreated@0", "a.OnActivated@0", "a.OnFirstFrame@0", "a.Tick@0",          "a.LateTick@0",
+      "a.PhysicsTick@1", "a.Tick@1",      "a.LateTick@1",     "a.OnDeactivated@1", "a.OnDestroyed@1",
+  };
+  EXPECT_EQ(log, expected);
+}
+
+TEST_F(LifecycleTest, InactiveObjectDefersCreationUntilActivated) {
+  GameObject& parent = GameObject::Create("p");
+  parent.SetActive(false);
+  GameObject& child = GameObject::Create("c", &parent.transform());
+  child.AddComponent<Recorder>().logTicks = false;
+  eng.Frames(1);
+  EXPECT_TRUE(log.empty());
+  parent.SetActive(true);
+  EXPECT_EQ(log, (std::vector<std::string>{"c.OnCreated@1", "c.OnActivated@1"}));
+  parent.SetActive(false);
+  EXPECT_EQ(log.back(), "c.OnDeactivated@1");
+  parent.SetActive(true);
+  eng.Frames(1);
+  // Created once, activated twice, first frame once.
+  EXPECT_EQ(log, (std::vector<std::string>{"c.OnCreated@1", "c.OnActivated@1", "c.OnDeactivated@1",
+                                           "c.OnActivated@1", "c.OnFirstFrame@1"}));
+}
+
+struct FixedStepCase {
+  float dt;
+  int frames;
+  int expectedSteps;
+};
+
+class FixedStepTest : public ::testing::TestWithParam<FixedStepCase> {};
+
+TEST_P(FixedStepTest, PhysicsTicksFollowTheAccumulator) {
+  TestEngine eng;
+  auto& r = GameObject::Create("p").AddComponent<Recorder>();
+  r.logTicks = false;
+  eng.Frames(1, 0);  // first frame: started, no time
+  eng.Frames(GetParam().frames, GetParam().dt);
+  EXPECT_EQ(r.physicsTicks, GetParam().expectedSteps);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameLengths, FixedStepTest,
+                         ::testing::Values(FixedStepCase{0.02f, 1, 1}, FixedStepCase{0.01f, 2, 1},
+                                           FixedStepCase{0.01f, 1, 0}, FixedStepCase{0.05f, 1, 2},
+                                           FixedStepCase{0.05f, 2, 5}, FixedStepCase{1.0f / 60, 60, 50},
+                                           // A long frame is capped at 1/3 s: 16 steps, not 50.
+                                           FixedStepCase{1.0f, 1, 16}));
+
+TEST_F(LifecycleTest, TimeScaleZeroStopsFixedStepsAndGameTime) {
+  auto& r = GameObject::Create("p").AddComponent<Recorder>();
+  r.logTicks = false;
+  eng.Frames(1, 0);
+  eng->SetTimeScale(0);
+  eng.Frames(10, 0.02f);
+  EXPECT_EQ(r.physicsTicks, 0);
+  EXPECT_DOUBLE_EQ(eng->time(), 0.0);
+  EXPECT_NEAR(eng->unscaledTime(), 0.2, 1e-5);
+  eng->SetTimeScale(2);
+  eng.Frames(1, 0.02f);
+  EXPECT_EQ(r.physicsTicks, 2);
+}
+
+TEST_F(LifecycleTest, HandlesReadNoneAfterDestructionAtFrameEnd) {
+  GameObject& go = GameObject::Create("x");
+  auto& r = go.AddComponent<Recorder>();
+  r.logTicks = false;
+  GameObject& child = GameObject::Create("child", &go.transform());
+  Ref<GameObject> hgo(go), hchild(child);
+  Ref<Recorder> hr(r);
+  Destroy(go);
+  EXPECT_TRUE(hgo);  // still there until the frame ends
+  EXPECT_TRUE(go.IsDestroyPending());
+  eng.Frames(1);
+  EXPECT_FALSE(hgo);
+  EXPECT_FALSE(hchild);
+  EXPECT_FALSE(hr);
+  EXPECT_TRUE(hr == nullptr);
+}
+
+TEST_F(LifecycleTest, DestroyingAComponentKeepsTheObject) {
+  GameObject& go = GameObject::Create("x");
+  auto& r = go.AddComponent<Recorder>();
+  r.logTicks = false;
+  Ref<Recorder> h(r);
+  Destroy(r);
+  eng.Frames(1);
+  EXPECT_FALSE(h);
+  EXPECT_EQ(go.GetComponent<Recorder>(), nullptr);
+  EXPECT_EQ(log.back(), "x.OnDestroyed@0");
+}
+
+TEST_F(LifecycleTest, DisabledComponentGetsNoTicks) {
+  auto& r = GameObject::Create("d").AddComponent<Recorder>();
+  r.SetEnabled(false);
+  eng.Frames(2, 0.02f);
+  EXPECT_EQ(log, (std::vector<std::string>{"d.OnCreated@0", "d.OnActivated@0", "d.OnDeactivated@0"}));
+  EXPECT_FALSE(r.IsActiveAndEnabled());
+}
+
+TEST_F(LifecycleTest, DelayedDestroyAndInvoke) {
+  GameObject& go = GameObject::Create("x");
+  auto& r = go.AddComponent<Recorder>();
+  r.logTicks = false;
+  int calls = 0, repeats = 0;
+  r.Invoke("once", 0.1f, [&] { ++calls; });
+  r.Invoke("cancelled", 0.1f, [&] { calls += 100; });
+  r.InvokeRepeating("rep", 0.0f, 0.0625f, [&] { ++repeats; });
+  r.CancelInvoke("cancelled");
+  EXPECT_TRUE(r.IsInvoking("once"));
+  EXPECT_FALSE(r.IsInvoking("cancelled"));
+  Ref<GameObject> h(go);
+  Engine::Destroy(go, 0.5f);
+  const float dt = 1.0f / 64;  // exact in binary
+  eng.Frames(16, dt);          // t = 0.25
+  EXPECT_EQ(calls, 1);
+  // Due at 0 (runs next frame), 0.0625, 0.125, 0.1875, 0.25.
+  EXPECT_EQ(repeats, 5);
+  EXPECT_TRUE(h);
+  eng.Frames(32, dt);
+  EXPECT_FALSE(h);
+}
+
+TEST_F(LifecycleTest, FindObjectOfTypeSkipsInactiveUnlessAsked) {
+  GameObject& a = GameObject::Create("a");
+  a.AddComponent<Recorder>().logTicks = false;
+  a.SetActive(false);
+  EXPECT_EQ(FindObjectOfType<Recorder>(), nullptr);
+  EXPECT_NE(FindObjectOfType<Recorder>(true), nullptr);
+  a.SetActive(true);
+  EXPECT_NE(FindObjectOfType<Recorder>(), nullptr);
+  EXPECT_EQ(GameObject::Find("a"), &a);
+}
+
+TEST_F(LifecycleTest, AppEventsReachActiveComponents) {
+  struct PauseWatch : Component {
+    void OnAppPause(bool p) override { seen.push_back(p ? "pause" : "resume"); }
+    void OnAppQuit() override { seen.push_back("quit"); }
+    std::vector<std::string> seen;
+  };
+  auto& w = GameObject::Create("w").AddComponent<PauseWatch>();
+  eng->SendAppPause(true);
+  eng->SendAppPause(false);
+  eng->SendAppQuit();
+  EXPECT_EQ(w.seen, (std::vector<std::string>{"pause", "resume", "quit"}));
+}
+
+TEST_F(LifecycleTest, DestroyingAChildAndItsParentInOneFrameCallsEachOnDestroyedOnce) {
+  for (bool childFirst : {true, false}) {
+    log.clear();
+    GameObject& p = GameObject::Create("p");
+    p.AddComponent<Recorder>().logTicks = false;
+    GameObject& c = GameObject::Create("c", &p.transform());
+    c.AddComponent<Recorder>().logTicks = false;
+    if (childFirst) {
+      Destroy(c);
+      Destroy(p);
+    } else {
+      Destroy(p);
+      Destroy(c);
+    }
+    eng.Frames(1);
+    int pDestroyed = 0, cDestroyed = 0;
+    for (auto& l : log) {
+      if (l.rfind("p.OnDestroyed", 0) == 0) ++pDestroyed;
+      if (l.rfind("c.OnDestroyed", 0) == 0) ++cDestroyed;
+    }
+    EXPECT_EQ(pDestroyed, 1) << childFirst;
+    EXPECT_EQ(cDestroyed, 1) << childFirst;
+  }
+}

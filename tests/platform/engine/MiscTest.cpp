@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Value.h"
+#include "support/TestContent.h"
+
+using namespace engine;
+
+TEST(RandomTest, IntRangesExcludeMaxFloatRangesIncludeBoth) {
+  testing_support::TestEngine eng;
+  std::map<int, int> seen;
+  for (int i = 0; i < 3000; ++i) seen[Random::Range(0, 3)]++;
+  EXPECT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen.count(3), 0u);
+  EXPECT_EQ(Random::Range(5, 5), 5);
+  EXPECT_EQ(Random::Range(5, 2), 5);
+  for (int i = 0; i < 1000; ++i) {
+    float f = Random::Range(1.0f, 2.0f);
+    EXPECT_GE(f, 1.0f);
+    EXPECT_LE(f, 2.0f);
+  }
+  Random::InitState(7);
+  int a = Random::Range(0, 1000000);
+  Random::InitState(7);
+  EXPECT_EQ(Random::Range(0, 1000000), a);
+}
+
+TEST(ValueTest, ParseKeepsMemberOrderAndReportsErrors) {
+  Value v;
+  ASSERT_TRUE(ParseJson(R"({"b": 1, "a": [true, "x", 2.5], "c": null})", v));
+  ASSERT_EQ(v.Members().size(), 3u);
+  EXPECT_EQ(v.Members()[0].first, "b");
+  EXPECT_TRUE(v.Find("b")->IsInteger());
+  EXPECT_EQ(DumpJson(v), R"({"b":1,"a":[true,"x",2.5],"c":null})");
+  std::string err;
+  EXPECT_FALSE(ParseJson("{\"a\":", v, &err));
+  EXPECT_FALSE(err.empty());
+}
+
+TEST(ColorTest, HexWithAndWithoutAlpha) {
+  Color c;
+  EXPECT_TRUE(Color::FromHex("#FF8000", c));
+  EXPECT_FLOAT_EQ(c.g, 128 / 255.0f);
+  EXPECT_FLOAT_EQ(c.a, 1);
+  EXPECT_TRUE(Color::FromHex("00000080", c));
+  EXPECT_NEAR(c.a, 0.5f, 0.01f);
+  EXPECT_FALSE(Color::FromHex("#12345", c));
+  EXPECT_FALSE(Color::FromHex("#GG0000", c));
+}
+
+TEST(MathfTest, RoundToIntHalvesToEven) {
+  struct {
+    float v;
+    int expected;
+  } cases[] = {{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {-0.5f, 0}, {-1.5f, -2}, {2.4f, 2}, {2.6f, 3}};
+  for (auto c : cases) EXPECT_EQ(Mathf::RoundToInt(c.v), c.expected) << c.v;
+}
