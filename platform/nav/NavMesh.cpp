@@ -1,0 +1,129 @@
+#include "platform/nav/NavMesh.h"
+
+#include <cfloat>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "platform/nav/NavLog.h"
+#include "platform/nav/NavMeshImpl.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMaxPathPolys = 256;
+constexpr int kMaxCorners = 256;
+
+bool Finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+}  // namespace
+
+NavMesh::NavMesh(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+NavMesh::~NavMesh() = default;
+
+NavPath NavMesh::FindPath(Vec3 start, Vec3 end) const {
+  NavPath path;
+  if (!Finite(start) || !Finite(end)) {
+    NavLog::Warning("nav mesh: FindPath with a non-finite point");
+    return path;
+  }
+  dtNavMeshQuery* q = impl_->query;
+  float ext[3], s[3], e[3], sp[3], ep[3];
+  ToDt(impl_->settings.queryHalfExtents, ext);
+  ToDt(start, s);
+  ToDt(end, e);
+  // Ends are located among all polygons, open or not: a goal inside a closed door must come out
+  // as unreached rather than be moved to the nearest open polygon and reported reached.
+  dtPolyRef startRef = 0, endRef = 0;
+  q->findNearestPoly(s, ext, &impl_->locateFilter, &startRef, sp);
+  q->findNearestPoly(e, ext, &impl_->locateFilter, &endRef, ep);
+  if (!startRef || !endRef) return path;
+
+  dtPolyRef polys[kMaxPathPolys];
+  int count = 0;
+  dtStatus status = q->findPath(startRef, endRef, sp, ep, &impl_->walkFilter, polys, &count, kMaxPathPolys);
+  if (dtStatusFailed(status) || count == 0) return path;
+  const bool partial = (status & DT_PARTIAL_RESULT) || polys[count - 1] != endRef;
+
+  float target[3] = {ep[0], ep[1], ep[2]};
+  if (partial) q->closestPointOnPoly(polys[count - 1], ep, target, nullptr);
+  float corners[kMaxCorners * 3];
+  int cornerCount = 0;
+  status = q->findStraightPath(sp, target, polys, count, corners, nullptr, nullptr, &cornerCount, kMaxCorners);
+  if (dtStatusFailed(status) || cornerCount == 0) return path;
+  path.status = partial ? NavPathStatus::Partial : NavPathStatus::Complete;
+  path.corners.reserve(static_cast<size_t>(cornerCount));
+  for (int i = 0; i < cornerCount; ++i) path.corners.push_back(FromDt(corners + i * 3));
+  return path;
+}
+
+std::optional<Vec3> NavMesh::SamplePosition(Vec3 point, float maxDistance) const {
+  if (!Finite(point) || !std::isfinite(maxDistance) || maxDistance < 0) {
+    NavLog::Warning("nav mesh: SamplePosition with a bad point or distance " + std::to_string(maxDistance));
+    return std::nullopt;
+  }
+  float ext[3] = {maxDistance, maxDistance, maxDistance}, p[3], nearest[3];
+  ToDt(point, p);
+  dtPolyRef ref = 0;
+  impl_->query->findNearestPoly(p, ext, &impl_->walkFilter, &ref, nearest);
+  if (!ref) return std::nullopt;
+  const Vec3 result = FromDt(nearest);
+  // The search volume is a box; its corners lie farther than maxDistance.
+  if (Vec3::Distance(result, point) > maxDistance + 1e-4f) return std::nullopt;
+  return result;
+}
+
+std::optional<NavRayHit> NavMesh::Raycast(Vec3 start, Vec3 end) const {
+  if (!Finite(start) || !Finite(end)) {
+    NavLog::Warning("nav mesh: Raycast with a non-finite point");
+    return NavRayHit{start, {}, 0};
+  }
+  dtNavMeshQuery* q = impl_->query;
+  float ext[3], s[3], e[3], sp[3];
+  ToDt(impl_->settings.queryHalfExtents, ext);
+  ToDt(start, s);
+  ToDt(end, e);
+  dtPolyRef startRef = 0;
+  q->findNearestPoly(s, ext, &impl_->walkFilter, &startRef, sp);
+  if (!startRef) return NavRayHit{start, {}, 0};
+  dtRaycastHit hit{};
+  if (dtStatusFailed(q->raycast(startRef, sp, e, &impl_->walkFilter, 0, &hit))) return NavRayHit{start, {}, 0};
+  if (hit.t == FLT_MAX) return std::nullopt;
+  const Vec3 from = FromDt(sp);
+  NavRayHit result;
+  result.position = Vec3::Lerp(from, end, hit.t);
+  result.normal = FromDt(hit.hitNormal);
+  result.distance = Vec3::Distance(from, result.position);
+  return result;
+}
+
+bool NavMesh::SetDoorOpen(int doorId, bool open) {
+  auto it = impl_->doors.find(doorId);
+  if (it == impl_->doors.end()) {
+    NavLog::Warning("nav mesh: SetDoorOpen on unknown door " + std::to_string(doorId));
+    return false;
+  }
+  Impl::Door& door = it->second;
+  if (door.open == open) return true;
+  door.open = open;
+  const unsigned short flags = open ? (kNavWalkable | kNavDoor) : (kNavDoor | kNavClosed);
+  for (dtPolyRef ref : door.polys) impl_->mesh->setPolyFlags(ref, flags);
+  ++impl_->doorVersion;
+  return true;
+}
+
+bool NavMesh::IsDoorOpen(int doorId) const {
+  auto it = impl_->doors.find(doorId);
+  return it != impl_->doors.end() && it->second.open;
+}
+
+std::vector<int> NavMesh::DoorIds() const {
+  std::vector<int> ids;
+  for (const auto& entry : impl_->doors) ids.push_back(entry.first);
+  return ids;
+}
+
+int NavMesh::PolygonCount() const { return impl_->polygonCount; }
+const NavBuildSettings& NavMesh::Settings() const { return impl_->settings; }
+
+}  // namespace engine
