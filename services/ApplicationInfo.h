@@ -1,0 +1,16 @@
+// What the game knows about itself and the device it runs on: identifier, product name,
+// version and device model. Tests (and ports) replace the values with their own.
+#pragma once
+
+#include <string>
+
+struct ApplicationInfo {
+  std::string identifier;
+  std::string productName;
+  std::string version;
+  std::string deviceModel;
+
+  static const ApplicationInfo& Current();
+  // Replaces the values; an empty `identifier` restores the built-in ones.
+  static void Override(ApplicationInfo info);
+};
