@@ -19,6 +19,7 @@ constexpr float kSkinWidth = 0.005f;
 // (kept apart by the solver or by the skin) does not flicker between Enter and Exit.
 constexpr float kContactOffset = 0.01f;
 constexpr float kSlideNudge = 0.0001f;
+constexpr float kFloorApproach = 0.05f;
 constexpr float kMinSize = 0.001f;
 constexpr float kMaxQueryDistance = 10000.0f;
 constexpr int kMoveIterations = 4;
@@ -206,6 +207,7 @@ struct PhysicsWorld::Impl {
     BodyKind kind = BodyKind::Static;
     float mass = 1;
     bool useGravity = true;
+    uint64_t group = 0;
     bool enabled = true;
     std::unique_ptr<btConvexShape> collisionShape;
     std::unique_ptr<btRigidBody> rigidBody;
@@ -223,11 +225,13 @@ struct PhysicsWorld::Impl {
     bool hitTriggers = false;
     bool blockersOnly = false;  // static and kinematic solids, for the character sweep
     const btCollisionObject* ignore = nullptr;
+    uint64_t ignoreGroup = 0;
 
     bool Accept(const btCollisionObject* object) const {
       if (object == ignore) return false;
       const Body* body = BodyOf(object);
       if (!body) return false;
+      if (ignoreGroup != 0 && body->group == ignoreGroup) return false;
       if (!(mask & (1u << body->layer))) return false;
       if (body->isTrigger && !hitTriggers) return false;
       if (blockersOnly && (body->isTrigger || body->kind == BodyKind::Dynamic)) return false;
@@ -274,6 +278,9 @@ struct PhysicsWorld::Impl {
   struct ClosestSweep : btCollisionWorld::ClosestConvexResultCallback {
     QueryFilter filter;
     btVector3 motion;
+    // Hits whose normal leans into the motion by no more than this cosine do not stop it; the
+    // character sweep uses it so the floor it stands on, met a hair inside, never blocks a step.
+    btScalar minApproach = 0;
     ClosestSweep(const btVector3& from, const btVector3& to, QueryFilter f)
         : ClosestConvexResultCallback(from, to), filter(f), motion(to - from) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Accept(proxy); }
@@ -282,8 +289,33 @@ struct PhysicsWorld::Impl {
                                        : result.m_hitCollisionObject->getWorldTransform().getBasis() *
                                              result.m_hitNormalLocal;
       // A shape the sweep starts against and moves away from does not stop it.
-      if (normal.dot(motion) >= 0) return m_closestHitFraction;
+      if (normal.dot(motion) >= -minApproach * normal.length() * motion.length()) return m_closestHitFraction;
       return ClosestConvexResultCallback::addSingleResult(result, normalInWorld);
+    }
+  };
+
+  struct AllSweep : btCollisionWorld::ConvexResultCallback {
+    QueryFilter filter;
+    const Body* self;
+    const Impl* impl;
+    float length;
+    std::vector<RayHit> hits;
+    AllSweep(QueryFilter f, const Body* s, const Impl* i, float len) : filter(f), self(s), impl(i), length(len) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+      if (!filter.Accept(proxy)) return false;
+      const Body* other = BodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+      return impl->Interacts(*self, *other);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorld) override {
+      const Body* body = BodyOf(result.m_hitCollisionObject);
+      if (!body) return 1;
+      btVector3 normal = normalInWorld ? result.m_hitNormalLocal
+                                       : result.m_hitCollisionObject->getWorldTransform().getBasis() *
+                                             result.m_hitNormalLocal;
+      hits.push_back({body->id, body->userData, FromBt(result.m_hitPointLocal), FromBt(normal),
+                      result.m_hitFraction * length});
+      // Keeping the full fraction makes the sweep report everything along the way.
+      return 1;
     }
   };
 
@@ -351,6 +383,7 @@ struct PhysicsWorld::Impl {
   bool LayersCollide(int a, int b) const { return (layerRows[a] >> b) & 1u; }
 
   bool Interacts(const Body& a, const Body& b) const {
+    if (a.group != 0 && a.group == b.group) return false;
     if (!LayersCollide(a.layer, b.layer)) return false;
     if (a.isTrigger || b.isTrigger) return true;
     return a.kind != BodyKind::Static || b.kind != BodyKind::Static;
@@ -631,6 +664,7 @@ BodyId PhysicsWorld::Create(const BodyDesc& desc) {
     body->mass = 1;
   }
   body->useGravity = desc.useGravity;
+  body->group = desc.group;
 
   body->collisionShape = MakeShape(s, 0);
   btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, body->collisionShape.get());
@@ -846,7 +880,7 @@ Vec3 PhysicsWorld::MoveCharacter(BodyId id, Vec3 displacement) {
   btRigidBody& rb = *body->rigidBody;
   // Sweeping a copy grown by the skin keeps the real shape that far from whatever stops it.
   std::unique_ptr<btConvexShape> probe = MakeShape(body->shape, kSkinWidth);
-  Impl::QueryFilter filter{impl_->layerRows[body->layer], false, true, &rb};
+  Impl::QueryFilter filter{impl_->layerRows[body->layer], false, true, &rb, body->group};
 
   const btTransform start = rb.getWorldTransform();
   const btQuaternion rotation = start.getRotation();
@@ -856,6 +890,7 @@ Vec3 PhysicsWorld::MoveCharacter(BodyId id, Vec3 displacement) {
   btVector3 lastNormal(0, 0, 0);
   for (int i = 0; i < kMoveIterations && remaining.length2() > 1e-12f; ++i) {
     Impl::ClosestSweep cb(position, position + remaining, filter);
+    cb.minApproach = kFloorApproach;
     impl_->world.convexSweepTest(probe.get(), btTransform(rotation, position),
                                  btTransform(rotation, position + remaining), cb);
     if (!cb.hasHit()) {
@@ -883,6 +918,32 @@ Vec3 PhysicsWorld::MoveCharacter(BodyId id, Vec3 displacement) {
   if (body->kind != BodyKind::Kinematic) rb.setInterpolationWorldTransform(rb.getWorldTransform());
   impl_->world.updateSingleAabb(&rb);
   return FromBt(position - start.getOrigin());
+}
+
+std::vector<RayHit> PhysicsWorld::SweepBody(BodyId id, Vec3 from) const {
+  const Impl::Body* body = impl_->Find(id, "SweepBody");
+  if (!body || !body->enabled || !Finite(from)) return {};
+  const btRigidBody& rb = *body->rigidBody;
+  const btTransform end = rb.getWorldTransform();
+  const btQuaternion rotation = end.getRotation();
+  const btVector3 start = ToBt(from) + quatRotate(rotation, ToBt(body->center));
+  float length = (end.getOrigin() - start).length();
+  if (length < 1e-6f) return {};
+  Impl::QueryFilter filter{kAllLayers, true, false, &rb, body->group};
+  Impl::AllSweep cb(filter, body, impl_.get(), length);
+  impl_->world.convexSweepTest(body->collisionShape.get(), btTransform(rotation, start),
+                               btTransform(rotation, end.getOrigin()), cb);
+  std::sort(cb.hits.begin(), cb.hits.end(), [](const RayHit& x, const RayHit& y) {
+    return x.distance != y.distance ? x.distance < y.distance : x.body < y.body;
+  });
+  // A convex sweep reports a body once per touching feature.
+  std::vector<RayHit> out;
+  for (const RayHit& h : cb.hits) {
+    bool seen = false;
+    for (const RayHit& o : out) seen = seen || o.body == h.body;
+    if (!seen) out.push_back(h);
+  }
+  return out;
 }
 
 void PhysicsWorld::Step(float dt) {

@@ -36,6 +36,8 @@ struct BodyDesc {
   BodyKind kind = BodyKind::Static;
   float mass = 1.0f;       // used while the body is dynamic
   bool useGravity = true;
+  // Bodies sharing a non-zero group (the shapes of one object) never touch or block each other.
+  uint64_t group = 0;
 };
 
 struct Pose {
@@ -118,6 +120,11 @@ class PhysicsWorld {
                                    uint32_t layerMask = kAllLayers) const;
   std::optional<RayHit> SweepSphere(Vec3 from, Vec3 to, float radius,
                                     uint32_t layerMask = kAllLayers) const;
+
+  // Every body the body's own shape would meet moving from `from` to where it now is, that its
+  // layer collides with (triggers included, its group left out); sorted by distance. Fast
+  // bodies use it so that a step's motion cannot carry them through a thin wall or a trigger.
+  std::vector<RayHit> SweepBody(BodyId id, Vec3 from) const;
 
   // Moves the body horizontally, sliding along static and kinematic solids its layer collides
   // with; its height stays as it is. Returns the displacement actually made.

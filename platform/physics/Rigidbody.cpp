@@ -1,0 +1,51 @@
+#include "platform/physics/Rigidbody.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsSystem.h"
+
+namespace engine {
+
+Collider* Rigidbody::Primary() const {
+  for (Collider* c : gameObject().GetComponents<Collider>())
+    if (c->primary_ && c->body() != kNoBody && c->IsActiveAndEnabled()) return c;
+  return nullptr;
+}
+
+Vec3 Rigidbody::velocity() const {
+  Collider* c = Primary();
+  auto* s = Engine::Current().GetSystem<PhysicsSystem>();
+  if (!c || !s || c->built_.kind != BodyKind::Dynamic) return hasPendingVelocity_ ? pendingVelocity_ : Vec3{};
+  return s->world().GetVelocity(c->body());
+}
+
+void Rigidbody::SetVelocity(Vec3 v) {
+  Collider* c = Primary();
+  auto* s = Engine::Current().GetSystem<PhysicsSystem>();
+  if (c && s && c->built_.kind == BodyKind::Dynamic) {
+    s->world().SetVelocity(c->body(), v);
+    hasPendingVelocity_ = false;
+    return;
+  }
+  pendingVelocity_ = v;
+  hasPendingVelocity_ = true;
+}
+
+void Rigidbody::SetKinematic(bool kinematic) {
+  isKinematic = kinematic;
+  if (auto* s = Engine::Current().GetSystem<PhysicsSystem>()) s->RefreshObject(gameObject());
+}
+
+void Rigidbody::OnActivated() {
+  if (auto* s = Engine::Current().GetSystem<PhysicsSystem>()) s->RefreshObject(gameObject());
+}
+
+void Rigidbody::OnDeactivated() {
+  if (gameObject().IsDestroyPending()) return;
+  if (auto* s = Engine::Current().GetSystem<PhysicsSystem>()) s->RefreshObject(gameObject());
+}
+
+}  // namespace engine
+
+using engine::Rigidbody;
+ENGINE_REGISTER_COMPONENT(Rigidbody)

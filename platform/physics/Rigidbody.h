@@ -1,0 +1,42 @@
+// Makes the colliders of its object simulated (gravity, velocity, pushes) or, while kinematic,
+// moved only by their transform. The object's first non-controller collider carries the body.
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/TypeRegistry.h"
+
+namespace engine {
+
+class Collider;
+
+class Rigidbody : public Component {
+ public:
+  float mass = 1.0f;
+  bool useGravity = true;
+  bool isKinematic = false;
+
+  static void Describe(Fields<Rigidbody>& f) {
+    f("mass", &Rigidbody::mass);
+    f("useGravity", &Rigidbody::useGravity);
+    f("isKinematic", &Rigidbody::isKinematic);
+  }
+
+  // The simulated velocity; zero while kinematic or without a collider in the world. Setting it
+  // on a kinematic body is kept and applied when it becomes simulated.
+  Vec3 velocity() const;
+  void SetVelocity(Vec3 v);
+  // Switching rebuilds nothing: the body changes kind in place at once.
+  void SetKinematic(bool kinematic);
+
+  void OnActivated() override;
+  void OnDeactivated() override;
+
+ private:
+  friend class PhysicsSystem;
+  Collider* Primary() const;
+  Vec3 pendingVelocity_;
+  bool hasPendingVelocity_ = false;
+  bool appliedKinematic_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/Engine.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/engine/SceneManager.h"
+#include "support/TestContent.h"
+
+using namespace engine;
+
+namespace {
+
+// Writes every contact its object hears as "Kind:otherName".
+class ContactLog : public Component {
+ public:
+  std::vector<std::string> lines;
+  std::function<void(Collider&)> onEnter;
+  void OnTriggerEnter(Collider& o) override { Add("TriggerEnter", o); if (onEnter) onEnter(o); }
+  void OnTriggerStay(Collider& o) override { Add("TriggerStay", o); }
+  void OnTriggerExit(Collider& o) override { Add("TriggerExit", o); }
+  void OnCollisionEnter(Collider& o) override { Add("CollisionEnter", o); if (onEnter) onEnter(o); }
+  void OnCollisionStay(Collider& o) override { Add("CollisionStay", o); }
+  void OnCollisionExit(Collider& o) override { Add("CollisionExit", o); }
+  int Count(const std::string& line) const { return static_cast<int>(std::count(lines.begin(), lines.end(), line)); }
+
+ private:
+  void Add(const char* kind, Collider& o) { lines.push_back(std::string(kind) + ":" + o.gameObject().name()); }
+};
+
+// Two fixed steps at 50 Hz per call, whatever the frame rate.
+void Steps(testing_support::TestEngine& eng, int steps) { eng.Frames(steps, 0.02f); }
+
+class PhysicsComponents : public ::testing::Test {
+ protected:
+  testing_support::TestEngine eng;
+
+  GameObject& Box(const std::string& name, Vec3 at, Vec3 size, int layer = 0) {
+    GameObject& go = GameObject::Create(name);
+    go.SetLayer(layer);
+    go.transform().SetPosition(at);
+    go.AddComponent<BoxCollider>().size = size;
+    return go;
+  }
+  GameObject& Trigger(const std::string& name, Vec3 at, float radius) {
+    GameObject& go = GameObject::Create(name);
+    go.transform().SetPosition(at);
+    auto& s = go.AddComponent<SphereCollider>();
+    s.radius = radius;
+    s.isTrigger = true;
+    return go;
+  }
+};
+
+struct SwitchCase {
+  const char* name;
+  bool viaObject;     // deactivate the object rather than the collider
+  bool sameFrame;     // switch off and on again between two steps
+};
+
+class TriggerSwitchedOn : public PhysicsComponents, public ::testing::WithParamInterface<SwitchCase> {};
+
+TEST_P(TriggerSwitchedOn, EntersAnOverlapThatAlreadyExists) {
+  const SwitchCase& c = GetParam();
+  GameObject& enemy = Box("Enemy", {0, 1, 0}, {1, 1, 1});
+  GameObject& blast = Trigger("Blast", {0.3f, 1, 0}, 1);
+  auto& log = blast.AddComponent<ContactLog>();
+  auto& enemyLog = enemy.AddComponent<ContactLog>();
+  Steps(eng, 3);
+  EXPECT_EQ(log.Count("TriggerEnter:Enemy"), 1);
+  EXPECT_EQ(log.Count("TriggerStay:Enemy"), 2);
+  EXPECT_EQ(enemyLog.Count("TriggerEnter:Blast"), 1);
+
+  auto off = [&] { c.viaObject ? blast.SetActive(false) : blast.GetComponent<SphereCollider>()->SetEnabled(false); };
+  auto on = [&] { c.viaObject ? blast.SetActive(true) : blast.GetComponent<SphereCollider>()->SetEnabled(true); };
+  log.lines.clear();
+  enemyLog.lines.clear();
+  off();
+  if (!c.sameFrame) Steps(eng, 2);
+  on();
+  Steps(eng, 1);
+  EXPECT_EQ(log.Count("TriggerEnter:Enemy"), 1);
+  EXPECT_EQ(enemyLog.Count("TriggerEnter:Blast"), 1);
+  // The enemy stayed active, so it heard the trigger leave when it was switched off.
+  EXPECT_EQ(enemyLog.Count("TriggerExit:Blast"), 1);
+  EXPECT_EQ(log.Count("TriggerExit:Enemy"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, TriggerSwitchedOn,
+                         ::testing::Values(SwitchCase{"ColliderLater", false, false},
+                                           SwitchCase{"ColliderSameFrame", false, true},
+                                           SwitchCase{"ObjectLater", true, false},
+                                           SwitchCase{"ObjectSameFrame", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PhysicsComponents, BecomingATriggerOverAnOverlapEnters) {
+  Box("Wall", {0, 1, 0}, {1, 1, 1});
+  GameObject& zone = Trigger("Zone", {0, 1, 0}, 1);
+  auto& zoneCollider = *zone.GetComponent<SphereCollider>();
+  zoneCollider.isTrigger = false;  // a solid pair of two static colliders: no contact at all
+  auto& log = zone.AddComponent<ContactLog>();
+  Steps(eng, 2);
+  EXPECT_TRUE(log.lines.empty());
+  zoneCollider.isTrigger = true;
+  Steps(eng, 1);
+  EXPECT_EQ(log.Count("TriggerEnter:Wall"), 1);
+}
+
+TEST_F(PhysicsComponents, NoEventsForAnObjectDeactivatedEarlierInTheDispatch) {
+  GameObject& zone = Trigger("Zone", {0, 1, 0}, 2);
+  GameObject& first = Box("First", {0.5f, 1, 0}, {0.5f, 0.5f, 0.5f});
+  GameObject& second = Box("Second", {-0.5f, 1, 0}, {0.5f, 0.5f, 0.5f});
+  auto& zoneLog = zone.AddComponent<ContactLog>();
+  auto& firstLog = first.AddComponent<ContactLog>();
+  auto& secondLog = second.AddComponent<ContactLog>();
+  // Pairs go out in creation order, so First hears of the zone before Second would.
+  firstLog.onEnter = [&](Collider&) { second.SetActive(false); };
+  Steps(eng, 1);
+  EXPECT_EQ(firstLog.Count("TriggerEnter:Zone"), 1);
+  EXPECT_TRUE(secondLog.lines.empty());
+  EXPECT_EQ(zoneLog.Count("TriggerEnter:First"), 1);
+  EXPECT_EQ(zoneLog.Count("TriggerEnter:Second"), 0);
+  // Nothing of it later either: it left while inactive.
+  Steps(eng, 2);
+  EXPECT_TRUE(secondLog.lines.empty());
+  EXPECT_EQ(zoneLog.Count("TriggerExit:Second"), 0);
+}
+
+TEST_F(PhysicsComponents, ColliderFollowsItsTransformAndParent) {
+  constexpr int kLayer = 5;
+  GameObject& parent = GameObject::Create("Parent");
+  GameObject& box = Box("Crate", {0, 1, 0}, {1, 2, 1}, kLayer);
+  box.transform().SetParent(&parent.transform());
+  auto& physics = PhysicsSystem::Get();
+  const uint32_t mask = 1u << kLayer;
+  auto down = [&](float x) { return physics.Raycast({x, 10, 0}, {0, -1, 0}, 20, mask); };
+  Steps(eng, 1);
+  ASSERT_TRUE(down(0));
+  EXPECT_NEAR(down(0)->point.y, 2, 1e-3);
+  EXPECT_EQ(down(0)->collider, box.GetComponent<BoxCollider>());
+
+  parent.transform().SetPosition({10, 0, 0});
+  Steps(eng, 1);
+  EXPECT_FALSE(down(0));
+  ASSERT_TRUE(down(10));
+  EXPECT_NEAR(down(10)->distance, 8, 1e-3);
+
+  // A scaled object scales its collider.
+  box.transform().SetLocalScale({1, 2, 1});
+  Steps(eng, 1);
+  ASSERT_TRUE(down(10));
+  EXPECT_NEAR(down(10)->point.y, 3, 1e-3);
+
+  // Inactive, it is out of every query; destroyed, it is gone for good.
+  box.SetActive(false);
+  EXPECT_FALSE(physics.Raycast({10, 10, 0}, {0, -1, 0}, 20, mask));
+  box.SetActive(true);
+  Steps(eng, 1);
+  EXPECT_TRUE(down(10));
+  Destroy(box);
+  Steps(eng, 1);
+  EXPECT_FALSE(down(10));
+}
+
+TEST_F(PhysicsComponents, QueriesUseLayerMasksAndShapes) {
+  Box("Wall", {0, 1, 5}, {10, 2, 0.5f}, 3);
+  GameObject& enemy = GameObject::Create("Enemy");
+  enemy.SetLayer(4);
+  enemy.transform().SetPosition({0, 0, 8});
+  auto& capsule = enemy.AddComponent<CapsuleCollider>();
+  capsule.center = {0, 1, 0};
+  auto& physics = PhysicsSystem::Get();
+  const uint32_t walls = 1u << 3, enemies = 1u << 4;
+
+  auto scan = physics.OverlapCapsule({0, 1, 0}, {0, 1, 10}, 1, enemies);
+  ASSERT_EQ(scan.size(), 1u);
+  EXPECT_EQ(scan[0], &capsule);
+  EXPECT_TRUE(physics.OverlapSphere({0, 1, 0}, 2, enemies).empty());
+  // Line of sight: the wall is in the way, the ground is not on the mask.
+  auto sight = physics.Raycast({0, 1, 0}, {0, 0, 1}, 8, walls);
+  ASSERT_TRUE(sight);
+  EXPECT_NEAR(sight->distance, 4.75f, 1e-3);
+  EXPECT_NEAR(sight->normal.z, -1, 1e-3);
+  auto cast = physics.SphereCast({0, 1, 0}, 0.5f, {0, 0, 1}, 10, walls | enemies);
+  ASSERT_TRUE(cast);
+  EXPECT_NEAR(cast->distance, 4.25f, 1e-2);
+  // The ground plane is a collider at height 0.
+  auto ground = physics.Raycast({3, 5, 0}, {0, -1, 0}, 10);
+  ASSERT_TRUE(ground);
+  EXPECT_EQ(ground->collider, physics.groundCollider());
+  EXPECT_NEAR(ground->point.y, 0, 1e-3);
+}
+
+TEST_F(PhysicsComponents, CharacterSlidesAlongAWall) {
+  Box("Wall", {0, 1, 2}, {20, 2, 0.5f});
+  GameObject& hero = GameObject::Create("Hero");
+  auto& controller = hero.AddComponent<CharacterController>();
+  controller.center = {0, 1, 0};
+  controller.radius = 0.5f;
+  Steps(eng, 1);
+  Vec3 total;
+  for (int i = 0; i < 50; ++i) total += controller.Move({0.1f, 0, 0.1f});
+  Vec3 p = hero.transform().position();
+  EXPECT_NEAR(p.x, 5.0f, 0.05f);                 // all of the sideways part
+  EXPECT_LE(p.z, 2 - 0.25f - 0.5f + 1e-3f);      // never into the wall
+  EXPECT_GT(p.z, 2 - 0.25f - 0.5f - 0.05f);      // but right up against it
+  EXPECT_FLOAT_EQ(p.y, 0);
+  EXPECT_NEAR(total.x, p.x, 1e-4);
+  EXPECT_TRUE(controller.isGrounded());
+
+  // Teleporting the object moves where the next sweep starts.
+  hero.transform().SetPosition({0, 0, 10});
+  controller.Move({0, 0, -1});
+  EXPECT_NEAR(hero.transform().position().z, 9, 1e-3);
+}
+
+TEST_F(PhysicsComponents, RigidbodyFallsToTheGroundAndSwitchesToKinematic) {
+  GameObject& seed = GameObject::Create("Seed");
+  seed.transform().SetPosition({0, 3, 0});
+  seed.AddComponent<SphereCollider>().radius = 0.25f;
+  auto& rb = seed.AddComponent<Rigidbody>();
+  auto& log = seed.AddComponent<ContactLog>();
+  Steps(eng, 100);
+  EXPECT_NEAR(seed.transform().position().y, 0.25f, 0.03f);
+  EXPECT_EQ(log.Count("CollisionEnter:Ground"), 1);
+
+  rb.SetKinematic(true);
+  seed.transform().SetPosition({0, 3, 0});
+  Steps(eng, 20);
+  EXPECT_FLOAT_EQ(seed.transform().position().y, 3);
+
+  // A velocity set while kinematic takes effect once simulated.
+  rb.SetVelocity({0, 0, 5});
+  rb.useGravity = false;
+  rb.SetKinematic(false);
+  Steps(eng, 10);
+  EXPECT_NEAR(seed.transform().position().z, 1.0f, 0.05f);
+  EXPECT_NEAR(rb.velocity().z, 5, 1e-3);
+}
+
+TEST_F(PhysicsComponents, FastTriggerCannotPassThroughAThinWall) {
+  Box("Wall", {0, 1, 5}, {10, 2, 0.2f});
+  GameObject& bullet = Trigger("Bullet", {0, 1, 0}, 0.1f);
+  auto& rb = bullet.AddComponent<Rigidbody>();
+  rb.useGravity = false;
+  auto& log = bullet.AddComponent<ContactLog>();
+  rb.SetVelocity({0, 0, 75});  // 1.5 per step: no step ends inside the wall
+  Steps(eng, 8);
+  EXPECT_GT(bullet.transform().position().z, 6);
+  EXPECT_EQ(log.Count("TriggerEnter:Wall"), 1);
+  EXPECT_EQ(log.Count("TriggerExit:Wall"), 1);
+}
+
+TEST_F(PhysicsComponents, ShapesOfOneObjectIgnoreEachOther) {
+  GameObject& hero = GameObject::Create("Hero");
+  hero.AddComponent<BoxCollider>().center = {0, 1, 0};
+  auto& scan = hero.AddComponent<CapsuleCollider>();
+  scan.isTrigger = true;
+  scan.radius = 3;
+  auto& log = hero.AddComponent<ContactLog>();
+  Steps(eng, 2);
+  for (const std::string& l : log.lines) EXPECT_EQ(l.find(":Hero"), std::string::npos) << l;
+}
+
+TEST_F(PhysicsComponents, ComponentsComeFromContent) {
+  eng.content.Write("scenes/Arena.json", R"({"objects": [
+    {"name": "Wall", "layer": 3, "position": [0, 1, 4],
+     "components": [{"type": "BoxCollider", "size": [4, 2, 1], "center": [0, 0, 0]}]},
+    {"name": "Zone", "components": [{"type": "SphereCollider", "radius": 2, "isTrigger": true},
+                                     {"type": "CapsuleCollider", "direction": 2, "height": 4},
+                                     {"type": "Rigidbody", "isKinematic": true, "mass": 2}]},
+    {"name": "Hero", "components": [{"type": "CharacterController", "radius": 0.4, "height": 1.8}]}]})");
+  std::string error;
+  ASSERT_TRUE(SceneManager::LoadScene("Arena", &error)) << error;
+  auto hit = PhysicsSystem::Get().Raycast({0, 1, 0}, {0, 0, 1}, 10, 1u << 3);
+  ASSERT_TRUE(hit);
+  EXPECT_NEAR(hit->distance, 3.5f, 1e-3);
+  EXPECT_EQ(GameObject::Find("Zone")->GetComponent<CapsuleCollider>()->direction, 2);
+}
+
+}  // namespace
