@@ -86,6 +86,7 @@ struct AudioDevice::Impl {
 
   bool open = false;
   bool silent = false;
+  bool outputPaused = false;
   std::uint32_t serial = 0;
   float master = 1.0f;
   int frequency = 0;
@@ -149,7 +150,7 @@ struct AudioDevice::Impl {
   // position is always tracked by the caller, so a sound without a channel still ends on time.
   int StartChannel(ClipId id, double position, bool loop, float gain) {
     const Clip* clip = FindClip(id);
-    if (silent || !clip || !clip->chunk) return -1;
+    if (silent || outputPaused || !clip || !clip->chunk) return -1;
     const int index = AcquireChannel();
     if (index < 0) return -1;
     Channel& channel = *channels[static_cast<std::size_t>(index)];
@@ -200,6 +201,7 @@ struct AudioDevice::Impl {
   }
 
   void ResumeSounds(Voice& voice) {
+    if (outputPaused) return;  // the output's own resume brings the voice back
     if (voice.playing) {
       if (voice.channel >= 0) {
         Mix_Resume(voice.channel);
@@ -319,11 +321,14 @@ void AudioDevice::Close() {
   d.channels.clear();
   d.open = false;
   d.silent = false;
+  d.outputPaused = false;
 }
 
 bool AudioDevice::IsOpen() const { return impl_->open; }
 
 bool AudioDevice::IsSilent() const { return impl_->open && impl_->silent; }
+
+std::uint32_t AudioDevice::Serial() const { return impl_->open ? impl_->serial : 0; }
 
 ClipId AudioDevice::LoadClip(const std::string& path) {
   Impl& d = *impl_;
@@ -488,6 +493,11 @@ bool AudioDevice::IsPaused(VoiceId id) const {
   return voice && voice->paused;
 }
 
+bool AudioDevice::IsClipPlaying(VoiceId id) const {
+  const Impl::Voice* voice = impl_->FindVoice(id);
+  return voice && voice->playing;
+}
+
 float AudioDevice::Position(VoiceId id) const {
   const Impl::Voice* voice = impl_->FindVoice(id);
   return voice ? static_cast<float>(voice->position) : 0.0f;
@@ -508,6 +518,25 @@ void AudioDevice::SetPosition(VoiceId id, float seconds) {
   d.Reseat(*voice);
 }
 
+void AudioDevice::SetOutputPaused(bool paused) {
+  Impl& d = *impl_;
+  if (!d.open || d.outputPaused == paused) return;
+  d.outputPaused = paused;
+  for (Impl::Voice& voice : d.voices) {
+    if (voice.serial == 0) continue;
+    if (paused) {
+      if (voice.channel >= 0) Mix_Pause(voice.channel);
+      for (const Impl::Shot& shot : voice.shots) {
+        if (shot.channel >= 0) Mix_Pause(shot.channel);
+      }
+    } else if (!voice.paused) {
+      d.ResumeSounds(voice);
+    }
+  }
+}
+
+bool AudioDevice::IsOutputPaused() const { return impl_->outputPaused; }
+
 void AudioDevice::SetMasterVolume(float volume) {
   Impl& d = *impl_;
   d.master = Clamp01(volume);
@@ -520,7 +549,7 @@ float AudioDevice::MasterVolume() const { return impl_->master; }
 
 void AudioDevice::Update(float unscaledDeltaSeconds) {
   Impl& d = *impl_;
-  if (!d.open) return;
+  if (!d.open || d.outputPaused) return;
   const double dt = std::isfinite(unscaledDeltaSeconds) && unscaledDeltaSeconds > 0.0f ? unscaledDeltaSeconds : 0.0;
   for (Impl::Voice& voice : d.voices) {
     if (voice.serial != 0) d.Advance(voice, dt);

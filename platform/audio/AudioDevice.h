@@ -56,6 +56,9 @@ class AudioDevice {
   void Close();
   bool IsOpen() const;
   bool IsSilent() const;
+  // Identifies this opening of the device: clip ids carry it, so a holder can tell whether an id
+  // it cached still belongs to the open device. 0 while closed.
+  std::uint32_t Serial() const;
 
   // Loads a WAV or OGG file, cached by path. A missing or unreadable file gives an invalid id
   // and one log line; later calls with that id do nothing.
@@ -89,11 +92,20 @@ class AudioDevice {
   // True while the main clip or a one-shot of the voice sounds (not paused).
   bool IsPlaying(VoiceId voice) const;
   bool IsPaused(VoiceId voice) const;
+  // The main clip is under way (paused or not), one-shots aside.
+  bool IsClipPlaying(VoiceId voice) const;
   // Seconds into the main clip; 0 once it has stopped or ended.
   float Position(VoiceId voice) const;
   // Moves the main clip's play position (clamped to the clip; wrapped for a looping voice).
   // A stopped voice starts from there at the next Play.
   void SetPosition(VoiceId voice, float seconds);
+
+  // Holds the whole output, as the platform does while the application is in the background:
+  // nothing sounds and no position advances, but every voice keeps its own state, so voices
+  // paused on their own stay paused after the output resumes. Sounds started meanwhile begin
+  // when it resumes.
+  void SetOutputPaused(bool paused);
+  bool IsOutputPaused() const;
 
   // Scales every voice; 0..1, default 1.
   void SetMasterVolume(float volume);

@@ -297,6 +297,39 @@ TEST_P(AudioModeTest, OneShotsOverlapAndPauseWithTheirVoice) {
   EXPECT_FALSE(device.IsPlaying(voice));
 }
 
+TEST_P(AudioModeTest, PausedOutputHoldsEveryVoiceButKeepsTheirOwnPauses) {
+  OpenDevice(GetParam());
+  const ClipId clip = OneSecondClip();
+  const VoiceId running = device.CreateVoice();
+  const VoiceId held = device.CreateVoice();
+  for (VoiceId v : {running, held}) {
+    device.SetClip(v, clip);
+    device.Play(v);
+  }
+  device.PlayOneShot(running, clip, 1.0f);
+  device.Update(0.25f);
+  device.Pause(held);
+
+  device.SetOutputPaused(true);
+  const VoiceId late = device.CreateVoice();  // started while the output is held
+  device.SetClip(late, clip);
+  device.Play(late);
+  device.Update(5.0f);
+  EXPECT_FLOAT_EQ(device.Position(running), 0.25f);
+  EXPECT_FLOAT_EQ(device.Position(late), 0.0f);
+  EXPECT_TRUE(device.IsClipPlaying(late));
+
+  device.SetOutputPaused(false);
+  device.Update(0.5f);
+  EXPECT_FLOAT_EQ(device.Position(running), 0.75f);
+  EXPECT_FLOAT_EQ(device.Position(late), 0.5f);
+  EXPECT_TRUE(device.IsPaused(held));
+  EXPECT_FLOAT_EQ(device.Position(held), 0.25f);
+  device.Update(0.3f);  // main clip and one-shot of `running` both end
+  EXPECT_FALSE(device.IsPlaying(running));
+  EXPECT_FALSE(device.IsClipPlaying(running));
+}
+
 TEST_P(AudioModeTest, SetClipStopsTheMainClipButNotTheOneShots) {
   OpenDevice(GetParam());
   const ClipId clip = OneSecondClip();
