@@ -1,0 +1,33 @@
+#include "data/DataLinks.h"
+
+namespace {
+GAME_MODE standInMode = GAME_MODE::Campaign;
+}
+
+std::function<GAME_MODE()> DataLinks::currentMode;
+std::function<void(GAME_MODE)> DataLinks::setupCurrentMode;
+std::function<int()> DataLinks::maxEnergy;
+std::function<bool()> DataLinks::hasEquippedAllItems;
+std::function<int(int)> DataLinks::equippedRank;
+std::function<void()> DataLinks::beginnerMissionInit;
+std::function<void()> DataLinks::beginnerMissionCheckUserLevel;
+std::function<void()> DataLinks::expansionGrantBought;
+
+void DataLinks::Reset() {
+  standInMode = GAME_MODE::Campaign;
+  currentMode = [] { return standInMode; };
+  setupCurrentMode = [](GAME_MODE mode) { standInMode = mode; };
+  maxEnergy = [] { return 50; };
+  hasEquippedAllItems = [] { return false; };
+  equippedRank = [](int) { return -1; };
+  beginnerMissionInit = [] {};
+  beginnerMissionCheckUserLevel = [] {};
+  expansionGrantBought = [] {};
+}
+
+namespace {
+const bool linksReady [[maybe_unused]] = [] {
+  DataLinks::Reset();
+  return true;
+}();
+}  // namespace

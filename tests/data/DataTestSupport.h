@@ -1,0 +1,49 @@
+// A launch of the game's data layer over a data folder that outlives single engines, with the
+// calendar clock set by the test.
+#pragma once
+
+#include <memory>
+
+#include "data/DataLinks.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/prefs/Clock.h"
+#include "tests/support/TestContent.h"
+
+namespace data_test {
+
+class Launches {
+ public:
+  Launches() {
+    DataLinks::Reset();
+    engine::Clock::SetNowOverride([this] { return now; });
+  }
+  ~Launches() {
+    eng.reset();
+    engine::Clock::SetNowOverride({});
+    engine::Log::SetEnabled(true);
+    DataLinks::Reset();
+  }
+  // Ends the current engine (committing its writes) and starts a fresh one on the same folder.
+  engine::Engine& Launch() {
+    eng.reset();
+    engine::Log::SetEnabled(true);
+    engine::EngineConfig cfg;
+    cfg.contentRoot = std::string(GAME_SOURCE_DIR) + "/content";
+    cfg.dataDir = data.str();
+    cfg.seed = 1;
+    eng = std::make_unique<engine::Engine>(cfg);
+    return *eng;
+  }
+  template <class T>
+  T& Create() {
+    return engine::GameObject::Create(typeid(T).name()).AddComponent<T>();
+  }
+
+  engine::DateTime now{2024, 3, 14, 12, 0, 0};
+  testing_support::TempDir data;
+  std::unique_ptr<engine::Engine> eng;
+};
+
+}  // namespace data_test
