@@ -15,7 +15,13 @@ std::vector<std::thread>& Workers() {
   static std::vector<std::thread> w;
   return w;
 }
+// Statics die in the reverse order of their construction: touching the worker list and its lock
+// here constructs them first, so they still exist when this joins the workers at exit.
 struct JoinAtExit {
+  JoinAtExit() {
+    WorkersMutex();
+    Workers();
+  }
   ~JoinAtExit() { Task::JoinWorkers(); }
 } joinAtExit;
 }  // namespace

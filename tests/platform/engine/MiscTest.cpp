@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <map>
+#include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/Task.h"
 #include "platform/engine/Value.h"
 #include "support/TestContent.h"
 
@@ -57,4 +64,21 @@ TEST(MathfTest, RoundToIntHalvesToEven) {
     int expected;
   } cases[] = {{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {-0.5f, 0}, {-1.5f, -2}, {2.4f, 2}, {2.6f, 3}};
   for (auto c : cases) EXPECT_EQ(Mathf::RoundToInt(c.v), c.expected) << c.v;
+}
+
+// A process that ends while a worker still runs must wait for it, not abort.
+TEST(TaskTest, ExitWithARunningWorkerEndsCleanly) {
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    engine::Task::Run([] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      return true;
+    });
+    std::exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "the process was killed by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
