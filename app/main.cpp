@@ -1,7 +1,5 @@
-// The game executable: loads the launch scene "Init" and runs frames.
-//   --headless       no window (the default until a window exists)
-//   --frames N       run N frames of 1/60 s and exit
-//   --data-dir DIR   keep the player's data in DIR
+// The game executable: opens the window (or the headless surface), loads the launch scene
+// "Init" and runs frames until the window closes. See Usage() for the options.
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -14,16 +12,43 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Task.h"
+#include "platform/render/RenderTypes.h"
+#include "platform/ui/Screen.h"
 
 namespace {
 
 std::atomic<bool> g_stop{false};
 
 struct Options {
-  bool headless = true;
+  bool headless = false;
   long frames = -1;
+  long screenshotFrame = -1;
+  std::string screenshot;
   std::string dataDir;
 };
+
+void Usage(std::FILE* out) {
+  std::fprintf(out,
+               "usage: game [options]\n"
+               "  --headless             no window: draw into an offscreen surface (screenshots still work)\n"
+               "  --frames N             run N frames and exit (1/60 s each when headless, real time in a window)\n"
+               "  --screenshot FILE      write a PNG of the last frame run (needs --frames or --screenshot-frame)\n"
+               "  --screenshot-frame N   take the screenshot of frame N instead (1 = the first frame)\n"
+               "  --data-dir DIR         keep the player's data in DIR\n"
+               "  --help                 show this text\n"
+               "Without --frames the game runs until its window is closed.\n");
+}
+
+bool ParseCount(const std::string& option, const char* text, long& out) {
+  char* end = nullptr;
+  long v = std::strtol(text, &end, 10);
+  if (!end || *end || end == text || v < 0) {
+    std::fprintf(stderr, "%s: '%s' is not a frame count\n", option.c_str(), text);
+    return false;
+  }
+  out = v;
+  return true;
+}
 
 bool ParseArgs(int argc, char** argv, Options& o) {
   for (int i = 1; i < argc; ++i) {
@@ -39,11 +64,16 @@ bool ParseArgs(int argc, char** argv, Options& o) {
       o.headless = true;
     } else if (a == "--frames") {
       const char* v = next("a number");
+      if (!v || !ParseCount(a, v, o.frames)) return false;
+    } else if (a == "--screenshot") {
+      const char* v = next("a file name");
       if (!v) return false;
-      char* end = nullptr;
-      o.frames = std::strtol(v, &end, 10);
-      if (!end || *end || o.frames < 0) {
-        std::fprintf(stderr, "--frames: '%s' is not a frame count\n", v);
+      o.screenshot = v;
+    } else if (a == "--screenshot-frame") {
+      const char* v = next("a number");
+      if (!v || !ParseCount(a, v, o.screenshotFrame)) return false;
+      if (o.screenshotFrame < 1) {
+        std::fprintf(stderr, "--screenshot-frame counts from 1\n");
         return false;
       }
     } else if (a == "--data-dir") {
@@ -51,12 +81,24 @@ bool ParseArgs(int argc, char** argv, Options& o) {
       if (!v) return false;
       o.dataDir = v;
     } else if (a == "--help" || a == "-h") {
-      std::printf("usage: game [--headless] [--frames N] [--data-dir DIR]\n");
+      Usage(stdout);
       std::exit(0);
     } else {
       std::fprintf(stderr, "unknown option '%s' (try --help)\n", a.c_str());
       return false;
     }
+  }
+  if (!o.screenshot.empty() && o.frames < 0 && o.screenshotFrame < 0) {
+    std::fprintf(stderr, "--screenshot needs --frames N or --screenshot-frame N to know which frame to take\n");
+    return false;
+  }
+  if (o.screenshot.empty() && o.screenshotFrame >= 0) {
+    std::fprintf(stderr, "--screenshot-frame needs --screenshot FILE\n");
+    return false;
+  }
+  if (o.frames >= 0 && o.screenshotFrame > o.frames) {
+    std::fprintf(stderr, "--screenshot-frame %ld is beyond the %ld frames run\n", o.screenshotFrame, o.frames);
+    return false;
   }
   return true;
 }
@@ -68,29 +110,72 @@ int main(int argc, char** argv) {
   if (!ParseArgs(argc, argv, opt)) return 2;
   std::signal(SIGINT, [](int) { g_stop = true; });
   std::signal(SIGTERM, [](int) { g_stop = true; });
+  // The offscreen surface needs no display; without one SDL would look for X11 or Wayland.
+  if (opt.headless) setenv("SDL_VIDEODRIVER", "dummy", 0);
 
   int rc = 0;
   {
     engine::EngineConfig cfg;
     cfg.dataDir = opt.dataDir;
     engine::Engine eng(cfg);
+
+    engine::Screen& screen = engine::Screen::Of();
+    engine::RenderConfig rc_;
+    rc_.title = "Archery Heroine";
+    rc_.headless = opt.headless;
+    if (!opt.headless) {
+      // Portrait at the reference aspect, small enough for a desktop monitor.
+      rc_.windowWidth = 640;
+      rc_.windowHeight = 640 * rc_.logicalHeight / rc_.logicalWidth;
+    }
+    if (!screen.Open(rc_)) {
+      std::fprintf(stderr, "cannot open the %s: %s%s\n", opt.headless ? "headless surface" : "window",
+                   screen.LastError().c_str(), opt.headless ? "" : " (try --headless)");
+      return 1;
+    }
+
     std::string error;
     if (!engine::SceneManager::LoadScene("Init", &error)) {
       std::fprintf(stderr, "cannot start: %s\n", error.c_str());
       return 1;
     }
+
+    const int64_t first = eng.frameCount();
+    if (!opt.screenshot.empty()) {
+      long n = opt.screenshotFrame > 0 ? opt.screenshotFrame : opt.frames;
+      if (n > 0) screen.RequestScreenshot(opt.screenshot, first + n - 1);
+    }
+
     const float dt = 1.0f / 60.0f;
-    if (opt.frames >= 0) {
-      for (long f = 0; f < opt.frames && !g_stop && !eng.quitRequested(); ++f) eng.Step(dt);
+    auto running = [&] { return !g_stop && !eng.quitRequested() && !screen.quitRequested(); };
+    if (opt.headless) {
+      long limit = opt.frames >= 0 ? opt.frames : -1;
+      if (limit < 0) std::fprintf(stderr, "headless without --frames: runs until interrupted\n");
+      for (long f = 0; (limit < 0 || f < limit) && running(); ++f) eng.Step(dt);
     } else {
       auto last = std::chrono::steady_clock::now();
-      while (!g_stop && !eng.quitRequested()) {
+      for (long f = 0; (opt.frames < 0 || f < opt.frames) && running(); ++f) {
         auto frameStart = std::chrono::steady_clock::now();
         float real = std::chrono::duration<float>(frameStart - last).count();
         last = frameStart;
         eng.Step(real);
         int fps = eng.targetFrameRate() > 0 ? eng.targetFrameRate() : 60;
         std::this_thread::sleep_until(frameStart + std::chrono::microseconds(1000000 / fps));
+      }
+    }
+
+    if (!opt.screenshot.empty()) {
+      switch (screen.ScreenshotResult()) {
+        case engine::Screen::ShotState::Written:
+          break;
+        case engine::Screen::ShotState::Failed:
+          std::fprintf(stderr, "could not write the screenshot '%s'\n", opt.screenshot.c_str());
+          rc = 1;
+          break;
+        default:
+          std::fprintf(stderr, "no screenshot taken: the frame was never drawn\n");
+          rc = 1;
+          break;
       }
     }
     eng.SendAppQuit();

@@ -1,0 +1,16 @@
+# Runs the game headless for a few frames with --screenshot and checks that a PNG appeared.
+file(REMOVE "${SHOT}")
+get_filename_component(dir "${SHOT}" DIRECTORY)
+file(MAKE_DIRECTORY "${dir}")
+execute_process(COMMAND "${GAME}" --headless --frames 5 --screenshot "${SHOT}" --data-dir "${DATA}"
+                RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the game exited with ${rc}")
+endif()
+if(NOT EXISTS "${SHOT}")
+  message(FATAL_ERROR "no screenshot at ${SHOT}")
+endif()
+file(READ "${SHOT}" head LIMIT 8 HEX)
+if(NOT head STREQUAL "89504e470d0a1a0a")
+  message(FATAL_ERROR "${SHOT} is not a PNG (starts with ${head})")
+endif()
