@@ -58,12 +58,24 @@ Engine& Engine::Current() {
 
 bool Engine::HasCurrent() { return current_ != nullptr; }
 
+namespace {
+// A system's callback may add another system (a service made on first use), which reallocates
+// the list: walk a copy of the pointers; a system added meanwhile joins from the next phase.
+template <class F>
+void EachSystem(const std::vector<std::unique_ptr<engine::EngineSystem>>& systems, F f) {
+  std::vector<engine::EngineSystem*> snapshot;
+  snapshot.reserve(systems.size());
+  for (const auto& s : systems) snapshot.push_back(s.get());
+  for (engine::EngineSystem* s : snapshot) f(*s);
+}
+}  // namespace
+
 // ---------------------------------------------------------------- frame
 
 void Engine::Step(float realDelta) {
   if (realDelta < 0) realDelta = 0;
   inStep_ = true;
-  for (auto& s : systems_) s->BeginFrame();
+  EachSystem(systems_, [&](EngineSystem& s) { s.BeginFrame(); });
 
   unscaledDeltaTime_ = std::min(realDelta, maxDeltaTime_);
   deltaTime_ = unscaledDeltaTime_ * timeScale_;
@@ -107,21 +119,21 @@ void Engine::Step(float realDelta) {
       ++i;
     }
   }
-  for (auto& s : systems_) s->AfterRoutines();
+  EachSystem(systems_, [&](EngineSystem& s) { s.AfterRoutines(); });
 
   for (size_t i = 0, n = active_.size(); i < n; ++i) {
     Component* c = active_[i];
     if (c && c->started_) c->LateTick();
   }
 
-  for (auto& s : systems_) s->Draw();
+  EachSystem(systems_, [&](EngineSystem& s) { s.Draw(); });
 
   ++waitSerial_;
   RunDueRoutines(WaitKind::EndOfFrame);
   ProcessDestroyQueue();
   SceneManager::Advance(*this);
   ProcessDestroyQueue();
-  for (auto& s : systems_) s->EndFrame();
+  EachSystem(systems_, [&](EngineSystem& s) { s.EndFrame(); });
   CompactActive();
   CompactRoutines();
   ++frameCount_;
@@ -138,7 +150,7 @@ void Engine::FixedStep() {
     Component* c = active_[i];
     if (c && c->started_) c->PhysicsTick();
   }
-  for (auto& s : systems_) s->FixedStep(fixedDeltaTime_);
+  EachSystem(systems_, [&](EngineSystem& s) { s.FixedStep(fixedDeltaTime_); });
   ++waitSerial_;
   RunDueRoutines(WaitKind::PhysicsStep);
   inFixedStep_ = false;
@@ -149,7 +161,7 @@ void Engine::SendAppPause(bool paused) {
     for (size_t i = 0; i < go.components_.size(); ++i)
       if (go.components_[i]->activated_) go.components_[i]->OnAppPause(paused);
   });
-  for (auto& s : systems_) s->OnAppPause(paused);
+  EachSystem(systems_, [&](EngineSystem& s) { s.OnAppPause(paused); });
 }
 
 void Engine::SendAppFocus(bool focused) {
@@ -164,7 +176,7 @@ void Engine::SendAppQuit() {
     for (size_t i = 0; i < go.components_.size(); ++i)
       if (go.components_[i]->activated_) go.components_[i]->OnAppQuit();
   });
-  for (auto& s : systems_) s->OnAppQuit();
+  EachSystem(systems_, [&](EngineSystem& s) { s.OnAppQuit(); });
 }
 
 void Engine::AddSystem(std::unique_ptr<EngineSystem> system) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/engine/Log.h"
+#include "platform/render/RenderLog.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/CameraRig.h"
 #include "platform/ui/Canvas.h"
@@ -26,9 +27,15 @@ void RemoveItem(std::vector<T*>& list, T& item) {
 
 }  // namespace
 
-Screen::Screen() : renderer_(std::make_unique<Renderer>()), pointer_(std::make_unique<PointerDispatcher>()) {}
+Screen::Screen() : renderer_(std::make_unique<Renderer>()), pointer_(std::make_unique<PointerDispatcher>()) {
+  // The drawing layer sits below the engine; its lines belong in the game's log.
+  RenderLog::SetSink([](int level, const std::string& line) { Log::Write(static_cast<LogLevel>(level), line); });
+}
 
-Screen::~Screen() = default;
+Screen::~Screen() {
+  renderer_.reset();
+  RenderLog::SetSink({});
+}
 
 Screen& Screen::Of() { return Engine::Current().GetOrAddSystem<Screen>(); }
 

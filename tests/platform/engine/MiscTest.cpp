@@ -82,3 +82,35 @@ TEST(TaskTest, ExitWithARunningWorkerEndsCleanly) {
   ASSERT_TRUE(WIFEXITED(status)) << "the process was killed by signal " << WTERMSIG(status);
   EXPECT_EQ(WEXITSTATUS(status), 0);
 }
+
+namespace {
+int lateSystemFrames = 0;
+struct LateSystem : engine::EngineSystem {
+  void BeginFrame() override { ++lateSystemFrames; }
+};
+// Makes further systems from inside its own frame phases, as services made on first use do.
+struct SpawningSystem : engine::EngineSystem {
+  int made = 0;
+  void Spawn() {
+    if (made < 40) {
+      ++made;
+      engine::Engine::Current().AddSystem(std::make_unique<LateSystem>());
+    }
+  }
+  void BeginFrame() override { Spawn(); }
+  void Draw() override { Spawn(); }
+  void EndFrame() override { Spawn(); }
+};
+}  // namespace
+
+TEST(EngineSystemTest, SystemsAddedDuringAPhaseJoinFromTheNextPhase) {
+  testing_support::TestEngine test;
+  lateSystemFrames = 0;
+  auto owned = std::make_unique<SpawningSystem>();
+  SpawningSystem& spawner = *owned;
+  test->AddSystem(std::move(owned));
+  test.Frames(5);
+  EXPECT_EQ(spawner.made, 15);
+  // Three made in each frame f, each first called in frame f + 1: 3 * (4 + 3 + 2 + 1 + 0).
+  EXPECT_EQ(lateSystemFrames, 30);
+}

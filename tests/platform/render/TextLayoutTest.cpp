@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace engine {
 namespace {
 
@@ -32,6 +34,8 @@ struct WrapCase {
   float maxWidth;  // 5 px per character
   std::vector<std::string> lines;
 };
+// CTest lists cases by name; without this the parameter prints as raw bytes.
+void PrintTo(const WrapCase& c, std::ostream* os) { *os << c.name; }
 
 class TextLayoutWrap : public ::testing::TestWithParam<WrapCase> {};
 
