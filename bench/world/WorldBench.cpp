@@ -1,9 +1,12 @@
 // One fixed step of a crowded room through the components: 200 agents chasing a moving target,
-// 300 projectile triggers flying, and 200 line-of-sight rays.
+// 300 projectile triggers flying, and 200 line-of-sight rays. The counters split the step
+// into its parts (navigation, physics, rays), timed by marker systems around the real ones.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "platform/engine/Engine.h"
@@ -17,6 +20,28 @@
 #include "platform/physics/SphereCollider.h"
 
 using namespace engine;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Stamps the time when the fixed step reaches its place in the system order.
+class Marker : public EngineSystem {
+ public:
+  Marker(int order, Clock::time_point& stamp) : order_(order), stamp_(stamp) {}
+  void FixedStep(float) override { stamp_ = Clock::now(); }
+  int Order() const override { return order_; }
+
+ private:
+  int order_;
+  Clock::time_point& stamp_;
+};
+
+double Ms(Clock::time_point a, Clock::time_point b) {
+  return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+}  // namespace
 
 static void BM_WorldStep(benchmark::State& state) {
   EngineConfig cfg;
@@ -58,6 +83,12 @@ static void BM_WorldStep(benchmark::State& state) {
     bullets.push_back(&rb);
   }
   auto& physics = PhysicsSystem::Get();
+  // Navigation runs before physics in the fixed step; markers go before, between and after.
+  Clock::time_point beforeNav, beforePhysics, afterPhysics;
+  eng.AddSystem(std::make_unique<Marker>(-1000, beforeNav));
+  eng.AddSystem(std::make_unique<Marker>(-150, beforePhysics));
+  eng.AddSystem(std::make_unique<Marker>(1000, afterPhysics));
+  double navMs = 0, physicsMs = 0, raysMs = 0;
   physics.IgnoreLayerCollision(kBullets, kBullets);
   eng.RunFrames(2, 0.02f);
   int step = 0;
@@ -74,12 +105,19 @@ static void BM_WorldStep(benchmark::State& state) {
       bullets[i]->SetVelocity({std::sin(a) * 20, 0, std::cos(a) * 20});
     }
     eng.Step(0.02f);
+    navMs += Ms(beforeNav, beforePhysics);
+    physicsMs += Ms(beforePhysics, afterPhysics);
+    Clock::time_point raysStart = Clock::now();
     Vec3 eye = target.transform().position() + Vec3{0, 1, 0};
     for (NavMeshAgent* a : agents) {
       Vec3 d = a->transform().position() + Vec3{0, 1, 0} - eye;
       benchmark::DoNotOptimize(physics.Raycast(eye, d, d.Magnitude(), 1u << kWalls));
     }
+    raysMs += Ms(raysStart, Clock::now());
     ++step;
   }
+  state.counters["nav_ms"] = benchmark::Counter(navMs, benchmark::Counter::kAvgIterations);
+  state.counters["physics_ms"] = benchmark::Counter(physicsMs, benchmark::Counter::kAvgIterations);
+  state.counters["rays_ms"] = benchmark::Counter(raysMs, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_WorldStep)->Unit(benchmark::kMillisecond)->MinTime(3.0);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <unordered_map>
 
 #include "platform/engine/Log.h"
@@ -38,6 +39,12 @@ float SmallestHalfSize(const BodyDesc& d) {
   return d.radius;
 }
 
+// The narrowest a shape is across, in any direction; a bad size counts as nothing.
+float Thickness(const BodyDesc& d) {
+  float h = SmallestHalfSize(d);
+  return h > 0 ? 2 * h : 0.0f;
+}
+
 // A touching pair of colliders, by instance id (a < b).
 struct Pair {
   uint64_t a = 0, b = 0;
@@ -68,7 +75,18 @@ struct PhysicsSystem::Impl {
     uint64_t switchedOff = 0;  // for an Exit: the side that went, which hears nothing
   };
 
+  // What Refresh last found on a collider's object, so that following the transforms every
+  // step need not search the object's components: the Rigidbody's own hooks and the colliders'
+  // attach and detach refresh in full whenever the answer could change.
+  struct Lookup {
+    bool known = false;
+    bool hasRigidbody = false;
+    bool simulated = false;
+    Ref<Rigidbody> rigidbody;
+  };
+
   std::vector<Collider*> colliders;  // holes are null
+  std::vector<Lookup> lookups;       // by slot, like `colliders`
   std::vector<int> freeSlots;
   std::unordered_map<uint64_t, Collider*> byId;       // instance id -> collider
   std::unordered_map<BodyId, uint64_t> bodyOwner;      // body -> collider instance id
@@ -153,9 +171,11 @@ void PhysicsSystem::Attach(Collider& c) {
       c.slot_ = m.freeSlots.back();
       m.freeSlots.pop_back();
       m.colliders[c.slot_] = &c;
+      m.lookups[c.slot_] = {};
     } else {
       c.slot_ = static_cast<int>(m.colliders.size());
       m.colliders.push_back(&c);
+      m.lookups.emplace_back();
     }
     m.byId[c.InstanceId()] = &c;
   }
@@ -204,13 +224,14 @@ void PhysicsSystem::Detach(Collider& c, bool destroyed) {
   if (destroyed) {
     m.byId.erase(id);
     m.colliders[c.slot_] = nullptr;
+    m.lookups[c.slot_] = {};
     m.freeSlots.push_back(c.slot_);
     c.slot_ = -1;
   }
   if (!destroyed && !c.gameObject().IsDestroyPending()) RefreshObject(c.gameObject());
 }
 
-void PhysicsSystem::Refresh(Collider& c) {
+void PhysicsSystem::Refresh(Collider& c, bool useLookup) {
   GameObject& go = c.gameObject();
   BodyDesc d;
   c.FillShape(d, c.transform().lossyScale());
@@ -219,15 +240,29 @@ void PhysicsSystem::Refresh(Collider& c) {
   d.group = go.InstanceId();
   d.userData = c.InstanceId();
 
-  Rigidbody* rb = go.GetComponent<Rigidbody>();
-  bool simulated = rb && rb->IsActiveAndEnabled();
-  c.primary_ = false;
-  if (simulated && !c.IsController()) {
-    for (Collider* other : go.GetComponents<Collider>()) {
-      if (other->IsController() || !other->IsActiveAndEnabled()) continue;
-      c.primary_ = other == &c;
-      break;
+  Impl::Lookup* lookup = c.slot_ >= 0 ? &impl_->lookups[c.slot_] : nullptr;
+  Rigidbody* rb = nullptr;
+  bool simulated = false;
+  bool reuse = useLookup && lookup && lookup->known;
+  if (reuse) {
+    // A Rigidbody gone since then leaves the search to be made again.
+    rb = lookup->hasRigidbody ? lookup->rigidbody.Get() : nullptr;
+    simulated = rb && rb->IsActiveAndEnabled();
+    reuse = (!lookup->hasRigidbody || rb) && simulated == lookup->simulated;
+  }
+  if (!reuse) {
+    rb = go.GetComponent<Rigidbody>();
+    simulated = rb && rb->IsActiveAndEnabled();
+    c.primary_ = false;
+    if (simulated && !c.IsController()) {
+      for (const auto& comp : go.Components()) {
+        auto* other = dynamic_cast<Collider*>(comp.get());
+        if (!other || other->IsController() || !other->IsActiveAndEnabled()) continue;
+        c.primary_ = other == &c;
+        break;
+      }
     }
+    if (lookup) *lookup = {true, rb != nullptr, simulated, Ref<Rigidbody>(rb)};
   }
   if (c.primary_) {
     d.kind = rb->isKinematic ? BodyKind::Kinematic : BodyKind::Dynamic;
@@ -301,7 +336,7 @@ Collider* PhysicsSystem::ColliderOf(uint64_t userData) const {
 void PhysicsSystem::SyncTransforms() {
   for (Collider* c : impl_->colliders) {
     if (!c || c->body_ == kNoBody || !c->IsActiveAndEnabled()) continue;
-    Refresh(*c);
+    Refresh(*c, true);
     Transform& t = c->transform();
     Vec3 p = t.position();
     Quat q = t.rotation();
@@ -329,9 +364,14 @@ void PhysicsSystem::FixedStep(float dt) {
     Vec3 from;
   };
   std::vector<Start> dynamicStarts;
-  for (Collider* c : m.colliders)
-    if (c && c->body_ != kNoBody && c->IsActiveAndEnabled() && c->built_.kind == BodyKind::Dynamic)
-      dynamicStarts.push_back({c, c->syncedPosition_});
+  // A body that moves less in a step than its own thickness plus that of the thinnest body
+  // about cannot jump over anything: it overlaps whatever it passes at one end of the move.
+  float thinnest = std::numeric_limits<float>::infinity();
+  for (Collider* c : m.colliders) {
+    if (!c || c->body_ == kNoBody || !c->IsActiveAndEnabled()) continue;
+    thinnest = std::min(thinnest, Thickness(c->built_));
+    if (c->built_.kind == BodyKind::Dynamic) dynamicStarts.push_back({c, c->syncedPosition_});
+  }
 
   world_->Step(dt);
 
@@ -368,7 +408,7 @@ void PhysicsSystem::FixedStep(float dt) {
     c->lastStepPosition_ = to;
     float moved = (to - from).Magnitude();
     if (c->built_.kind == BodyKind::Static && !c->isTrigger) continue;
-    if (moved <= SmallestHalfSize(c->built_) || (!simulated && moved > kMaxSweptMove)) continue;
+    if (moved <= Thickness(c->built_) + thinnest || (!simulated && moved > kMaxSweptMove)) continue;
     for (const RayHit& h : world_->SweepBody(c->body_, from)) {
       auto o = m.bodyOwner.find(h.body);
       if (o == m.bodyOwner.end()) continue;

@@ -83,8 +83,9 @@ class PhysicsSystem : public EngineSystem {
 
   void Attach(Collider& c);
   void Detach(Collider& c, bool destroyed);
-  // Rebuilds the body when the shape, trigger flag, layer or kind no longer match.
-  void Refresh(Collider& c);
+  // Rebuilds the body when the shape, trigger flag, layer or kind no longer match. With
+  // `useLookup`, what the last full refresh found on the object is trusted while it holds.
+  void Refresh(Collider& c, bool useLookup = false);
   void RefreshObject(GameObject& go);
   Collider* ColliderOf(uint64_t userData) const;
   void EnsureGround();

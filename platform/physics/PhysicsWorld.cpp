@@ -355,6 +355,12 @@ struct PhysicsWorld::Impl {
 
   std::unordered_map<BodyId, std::unique_ptr<Body>> bodies;
   BodyId nextId = 1;
+  // The broad phase keeps bodies that stayed put for a while in a tree of their own. Layers
+  // that may have a body in the other, moving tree: a ray whose mask misses all of them need
+  // not walk that tree, which in a busy room holds every actor and projectile. Exact after a
+  // step; anything that adds or moves a body in between sets its layer.
+  uint32_t movingLayers = kAllLayers;
+  btAlignedObjectArray<const btDbvtNode*> rayStack;
   uint32_t layerRows[kLayerCount];
   std::vector<PairState> touching;      // sorted, from the last step
   std::vector<ContactEvent> pendingExits;
@@ -366,6 +372,10 @@ struct PhysicsWorld::Impl {
     pairFilter.impl = this;
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter);
     broadphase.m_deferedcollide = true;
+    // Bodies at rest keep their boxes: anything that places one updates its box there and then
+    // (SetPose, MoveCharacter, adding), so the step only refreshes what is awake. It also lets
+    // static bodies settle in the broad phase's tree of bodies that stay put.
+    world.setForceUpdateAllAabbs(false);
     world.setGravity(btVector3(0, -9.81f, 0));
   }
 
@@ -431,9 +441,22 @@ struct PhysicsWorld::Impl {
     rb.setFlags(gravityFlags);
   }
 
+  void NoteMoving(const Body& body) { movingLayers |= 1u << body.layer; }
+
+  // After a step, the layers of the bodies the broad phase still counts as moving.
+  void UpdateMovingLayers() {
+    movingLayers = 0;
+    for (const auto& [id, body] : bodies) {
+      if (!body->enabled) continue;
+      const auto* proxy = static_cast<const btDbvtProxy*>(body->rigidBody->getBroadphaseHandle());
+      if (!proxy || proxy->stage != btDbvtBroadphase::STAGECOUNT) NoteMoving(*body);
+    }
+  }
+
   void AddToWorld(Body& body) {
     btRigidBody* rb = body.rigidBody.get();
     world.addRigidBody(rb, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    NoteMoving(body);
     // Adding overwrites gravity and puts static bodies to sleep; sleeping pairs are never
     // checked, so everything that can report a contact stays awake.
     rb->setGravity(body.useGravity && body.kind == BodyKind::Dynamic ? world.getGravity()
@@ -525,7 +548,33 @@ struct PhysicsWorld::Impl {
 
   // Re-evaluates the pairs of the given bodies against the current layer rules.
   void RefreshPairs(Body& body) {
-    if (body.enabled) world.refreshBroadphaseProxy(body.rigidBody.get());
+    if (!body.enabled) return;
+    world.refreshBroadphaseProxy(body.rigidBody.get());
+    NoteMoving(body);
+  }
+
+  void UpdateBox(Body& body) {
+    world.updateSingleAabb(body.rigidBody.get());
+    NoteMoving(body);
+  }
+
+  struct LeafToRay : btDbvt::ICollide {
+    btBroadphaseRayCallback& query;
+    explicit LeafToRay(btBroadphaseRayCallback& q) : query(q) {}
+    void Process(const btDbvtNode* leaf) override { query.process(static_cast<btBroadphaseProxy*>(leaf->data)); }
+  };
+
+  // The broad phase's own ray walk, leaving out the moving tree when no layer of the mask can
+  // be in it.
+  void RayCandidates(const btVector3& from, const btVector3& to, RayQuery& query) {
+    LeafToRay leaves(query);
+    const btVector3 none(0, 0, 0);
+    for (int set = 0; set < 2; ++set) {
+      if (set == 0 && !(query.filter.mask & movingLayers)) continue;
+      const btDbvt& tree = broadphase.m_sets[set];
+      tree.rayTestInternal(tree.m_root, from, to, query.m_rayDirectionInverse, query.m_signs, query.m_lambda_max,
+                           none, none, rayStack, leaves);
+    }
   }
 
   std::vector<RayHit> Ray(const char* op, Vec3 origin, Vec3 direction, float maxDistance,
@@ -538,7 +587,7 @@ struct PhysicsWorld::Impl {
     float length = std::min(maxDistance, kMaxQueryDistance);
     btVector3 from = ToBt(origin), d = ToBt(dir);
     RayQuery query(from, d, length, filter, all);
-    broadphase.rayTest(from, from + d * length, query);
+    RayCandidates(from, from + d * length, query);
     return std::move(query.hits);
   }
 
@@ -712,7 +761,7 @@ void PhysicsWorld::SetPose(BodyId id, Vec3 position, Quat rotation) {
   // push dynamic bodies); anything else is simply placed.
   if (body->kind != BodyKind::Kinematic) rb.setInterpolationWorldTransform(rb.getWorldTransform());
   // Queries before the next step must see the body where it now is.
-  if (body->enabled) impl_->world.updateSingleAabb(&rb);
+  if (body->enabled) impl_->UpdateBox(*body);
 }
 
 Vec3 PhysicsWorld::GetVelocity(BodyId id) const {
@@ -916,7 +965,7 @@ Vec3 PhysicsWorld::MoveCharacter(BodyId id, Vec3 displacement) {
 
   rb.setWorldTransform(btTransform(rotation, position));
   if (body->kind != BodyKind::Kinematic) rb.setInterpolationWorldTransform(rb.getWorldTransform());
-  impl_->world.updateSingleAabb(&rb);
+  impl_->UpdateBox(*body);
   return FromBt(position - start.getOrigin());
 }
 
@@ -955,6 +1004,7 @@ void PhysicsWorld::Step(float dt) {
   impl_->ClearUnresolvedManifolds();
   // One substep of exactly dt: the engine already runs a fixed step.
   impl_->world.stepSimulation(dt, 1, dt);
+  impl_->UpdateMovingLayers();
   impl_->CollectTouching(impl_->scratch);
   impl_->BuildEvents();
 }

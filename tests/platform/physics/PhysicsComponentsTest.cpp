@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include <string>
@@ -259,6 +260,85 @@ TEST_F(PhysicsComponents, FastTriggerCannotPassThroughAThinWall) {
   EXPECT_EQ(log.Count("TriggerEnter:Wall"), 1);
   EXPECT_EQ(log.Count("TriggerExit:Wall"), 1);
 }
+
+// Walls thinner than the bullet, at speeds just above and below what could carry it over the
+// wall between two steps; the start leaves the wall between two step ends where it can.
+struct ThinWallCase {
+  const char* name;
+  float thickness, radius, perStep;
+};
+
+class TriggerMeetsAThinWall : public PhysicsComponents, public ::testing::WithParamInterface<ThinWallCase> {};
+
+TEST_P(TriggerMeetsAThinWall, EntersAndLeavesItOnce) {
+  const ThinWallCase& c = GetParam();
+  Box("Wall", {0, 1, 5}, {10, 2, c.thickness});
+  const float nearSide = 5 - c.thickness / 2 - c.radius;
+  GameObject& bullet = Trigger("Bullet", {0, 1, nearSide - 0.001f - 10 * c.perStep}, c.radius);
+  auto& rb = bullet.AddComponent<Rigidbody>();
+  rb.useGravity = false;
+  auto& log = bullet.AddComponent<ContactLog>();
+  rb.SetVelocity({0, 0, c.perStep / 0.02f});
+  Steps(eng, 10 + static_cast<int>(std::ceil(2 / c.perStep)));
+  EXPECT_GT(bullet.transform().position().z, 6);
+  EXPECT_EQ(log.Count("TriggerEnter:Wall"), 1);
+  EXPECT_EQ(log.Count("TriggerExit:Wall"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Walls, TriggerMeetsAThinWall,
+                         ::testing::Values(ThinWallCase{"JustOverItsReach", 0.02f, 0.1f, 0.25f},
+                                           ThinWallCase{"WithinItsReach", 0.02f, 0.1f, 0.2f},
+                                           ThinWallCase{"SmallBullet", 0.05f, 0.05f, 0.16f},
+                                           ThinWallCase{"FoilAgainstABigBullet", 0.01f, 0.3f, 0.7f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What a collider's body is follows its object's Rigidbody however that changes.
+struct RigidbodyChange {
+  const char* name;
+  bool startWithRigidbody;
+  void (*change)(GameObject&);
+  bool falls;
+};
+
+class BodyFollowsItsRigidbody : public PhysicsComponents, public ::testing::WithParamInterface<RigidbodyChange> {};
+
+TEST_P(BodyFollowsItsRigidbody, AfterAChange) {
+  const RigidbodyChange& c = GetParam();
+  GameObject& seed = GameObject::Create("Seed");
+  seed.transform().SetPosition({0, 5, 0});
+  seed.AddComponent<SphereCollider>().radius = 0.25f;
+  if (c.startWithRigidbody) {
+    auto& rb = seed.AddComponent<Rigidbody>();
+    rb.useGravity = false;
+    Steps(eng, 3);
+    rb.useGravity = true;
+  } else {
+    Steps(eng, 3);
+  }
+  c.change(seed);
+  Steps(eng, 1);
+  const float before = seed.transform().position().y;
+  Steps(eng, 10);
+  if (c.falls) {
+    EXPECT_LT(seed.transform().position().y, before - 0.05f);
+  } else {
+    EXPECT_NEAR(seed.transform().position().y, before, 0.02f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, BodyFollowsItsRigidbody,
+    ::testing::Values(
+        RigidbodyChange{"Added", false, [](GameObject& go) { go.AddComponent<Rigidbody>(); }, true},
+        RigidbodyChange{"Destroyed", true, [](GameObject& go) { Engine::Destroy(*go.GetComponent<Rigidbody>()); },
+                        false},
+        RigidbodyChange{"Disabled", true, [](GameObject& go) { go.GetComponent<Rigidbody>()->SetEnabled(false); },
+                        false},
+        RigidbodyChange{"KinematicByItsField", true,
+                        [](GameObject& go) { go.GetComponent<Rigidbody>()->isKinematic = true; }, false},
+        RigidbodyChange{"GravityOffByItsField", true,
+                        [](GameObject& go) { go.GetComponent<Rigidbody>()->useGravity = false; }, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsComponents, ShapesOfOneObjectIgnoreEachOther) {
   GameObject& hero = GameObject::Create("Hero");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,64 @@ TEST_F(PhysicsWorldTest, RayMasksAndTriggers) {
       all.push_back(h.body);
     }
     EXPECT_EQ(all, c.all) << "mask " << c.mask << " triggers " << c.hitTriggers;
+  }
+  EXPECT_TRUE(logs.empty());
+}
+
+// Walls left alone for a few steps settle in the broad phase; whatever changes them between
+// steps must still be seen by the very next ray, whatever its mask.
+TEST_F(PhysicsWorldTest, RaySeesWallsChangedSinceTheLastStep) {
+  constexpr int kWalls = 3, kOther = 6, kMovers = 4;
+  struct Case {
+    const char* name;
+    std::function<BodyId(PhysicsWorld&, BodyId settledWall, BodyId otherLayerWall)> change;
+    float distance;  // of the hit along +x from the origin
+  };
+  const Case cases[] = {
+      {"moved", [](PhysicsWorld& w, BodyId wall, BodyId) { w.SetPose(wall, {3, 0, 0}, {}); return wall; }, 2.5f},
+      {"created",
+       [](PhysicsWorld& w, BodyId, BodyId) {
+         BodyDesc d;
+         d.position = {2, 0, 0};
+         d.layer = kWalls;
+         return w.Create(d);
+       },
+       1.5f},
+      {"layer changed", [](PhysicsWorld& w, BodyId, BodyId other) { w.SetLayer(other, kWalls); return other; }, 5.5f},
+      {"enabled again",
+       [](PhysicsWorld& w, BodyId wall, BodyId) {
+         w.SetEnabled(wall, false);
+         w.Step(kDt);
+         w.SetEnabled(wall, true);
+         return wall;
+       },
+       7.5f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PhysicsWorld w;
+    BodyDesc d;
+    d.position = {8, 0, 0};
+    d.layer = kWalls;
+    BodyId wall = w.Create(d);
+    d.position = {6, 0, 0};
+    d.layer = kOther;
+    BodyId other = w.Create(d);
+    // Something always moving, on a layer the rays do not look for.
+    d.shape = ShapeKind::Sphere;
+    d.position = {0, 5, 0};
+    d.kind = BodyKind::Dynamic;
+    d.useGravity = false;
+    d.layer = kMovers;
+    BodyId mover = w.Create(d);
+    w.SetVelocity(mover, {1, 0, 0});
+    for (int i = 0; i < 5; ++i) w.Step(kDt);
+    BodyId expected = c.change(w, wall, other);
+    auto hit = w.Raycast({0, 0, 0}, {1, 0, 0}, 20, Bit(kWalls));
+    EXPECT_TRUE(hit);
+    if (!hit) continue;
+    EXPECT_EQ(hit->body, expected);
+    EXPECT_NEAR(hit->distance, c.distance, 2e-3f);
   }
   EXPECT_TRUE(logs.empty());
 }
