@@ -25,6 +25,7 @@ struct Options {
   long screenshotFrame = -1;
   std::string screenshot;
   std::string dataDir;
+  std::string scene = "Init";
 };
 
 void Usage(std::FILE* out) {
@@ -35,6 +36,7 @@ void Usage(std::FILE* out) {
                "  --screenshot FILE      write a PNG of the last frame run (needs --frames or --screenshot-frame)\n"
                "  --screenshot-frame N   take the screenshot of frame N instead (1 = the first frame)\n"
                "  --data-dir DIR         keep the player's data in DIR\n"
+               "  --scene NAME           start in scene NAME instead of \"Init\" (previews, reference images)\n"
                "  --help                 show this text\n"
                "Without --frames the game runs until its window is closed.\n");
 }
@@ -80,6 +82,10 @@ bool ParseArgs(int argc, char** argv, Options& o) {
       const char* v = next("a folder");
       if (!v) return false;
       o.dataDir = v;
+    } else if (a == "--scene") {
+      const char* v = next("a scene name");
+      if (!v) return false;
+      o.scene = v;
     } else if (a == "--help" || a == "-h") {
       Usage(stdout);
       std::exit(0);
@@ -135,7 +141,7 @@ int main(int argc, char** argv) {
     }
 
     std::string error;
-    if (!engine::SceneManager::LoadScene("Init", &error)) {
+    if (!engine::SceneManager::LoadScene(opt.scene, &error)) {
       std::fprintf(stderr, "cannot start: %s\n", error.c_str());
       return 1;
     }

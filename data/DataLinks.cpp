@@ -12,6 +12,8 @@ std::function<int(int)> DataLinks::equippedRank;
 std::function<void()> DataLinks::beginnerMissionInit;
 std::function<void()> DataLinks::beginnerMissionCheckUserLevel;
 std::function<void()> DataLinks::expansionGrantBought;
+std::function<void()> DataLinks::gamePrepare;
+std::function<void(int)> DataLinks::setupEquipmentByRemoteConfig;
 
 void DataLinks::Reset() {
   standInMode = GAME_MODE::Campaign;
@@ -23,6 +25,8 @@ void DataLinks::Reset() {
   beginnerMissionInit = [] {};
   beginnerMissionCheckUserLevel = [] {};
   expansionGrantBought = [] {};
+  gamePrepare = [] {};
+  setupEquipmentByRemoteConfig = [](int) {};
 }
 
 namespace {

@@ -21,6 +21,10 @@ struct DataLinks {
   static std::function<void()> beginnerMissionCheckUserLevel;
   // BattlePanel.DoOpenExpansionGrant and, while it is open, the grant popup's rebuild.
   static std::function<void()> expansionGrantBought;
+  // OnGameManager.GamePrepare, for the launch that routes a new player into the first level.
+  static std::function<void()> gamePrepare;
+  // EquipmentManager.Setup<Kind>ByRemoteConfig for a kind (0 guns .. 5 shoes).
+  static std::function<void(int kind)> setupEquipmentByRemoteConfig;
 
   // Puts every link back to its stand-in (tests).
   static void Reset();

@@ -1,9 +1,11 @@
 #include "platform/ui/Canvas.h"
 
 #include <cmath>
+#include <vector>
 
 #include "platform/engine/GameObject.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/BaseMeshEffect.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectMask.h"
@@ -12,6 +14,30 @@
 namespace engine {
 
 namespace {
+
+// The graphic's quad through the mesh effects of its object, each resulting group of six
+// vertices drawn as a moved, recoloured copy of the graphic.
+void DrawWithEffects(Renderer& renderer, Graphic& g, const std::vector<BaseMeshEffect*>& effects,
+                     const RectTransform::Layout& layout, float alpha) {
+  const Rect& r = layout.rect;
+  const float sx = layout.scale.x > 0 ? layout.scale.x : 1, sy = layout.scale.y > 0 ? layout.scale.y : 1;
+  const Vec2 bl{r.x / sx, -(r.y + r.height) / sy}, tr{(r.x + r.width) / sx, -r.y / sy};
+  const Color32 c = Color32::From(g.DrawColor(alpha));
+  std::vector<UIVertex> verts = {{bl, c}, {{bl.x, tr.y}, c}, {tr, c}, {tr, c}, {{tr.x, bl.y}, c}, {bl, c}};
+  for (BaseMeshEffect* e : effects) e->ModifyMesh(verts);
+
+  const Color own = g.color, tint = g.StateTint();
+  g.SetStateTint(Color::White());
+  for (size_t at = 0; at + 6 <= verts.size(); at += 6) {
+    RectTransform::Layout moved = layout;
+    moved.rect.x += (verts[at].position.x - bl.x) * sx;
+    moved.rect.y -= (verts[at].position.y - bl.y) * sy;
+    g.color = verts[at].color.ToColor();
+    g.DrawGraphic(renderer, moved, 1);
+  }
+  g.color = own;
+  g.SetStateTint(tint);
+}
 
 void DrawNode(Renderer& renderer, GameObject& go, const RectTransform::Layout& layout, float alpha) {
   bool clip = false;
@@ -22,8 +48,15 @@ void DrawNode(Renderer& renderer, GameObject& go, const RectTransform::Layout& l
       clip = true;
   }
   if (alpha <= 0) return;
+  std::vector<BaseMeshEffect*> effects;
   for (const auto& c : go.Components())
-    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->IsActiveAndEnabled()) g->DrawGraphic(renderer, layout, alpha);
+    if (auto* e = dynamic_cast<BaseMeshEffect*>(c.get()); e && e->IsActiveAndEnabled()) effects.push_back(e);
+  for (const auto& c : go.Components()) {
+    auto* g = dynamic_cast<Graphic*>(c.get());
+    if (!g || !g->IsActiveAndEnabled()) continue;
+    if (effects.empty()) g->DrawGraphic(renderer, layout, alpha);
+    else DrawWithEffects(renderer, *g, effects, layout, alpha);
+  }
   if (clip) renderer.PushClip(layout.rect);
   for (const auto& child : go.Children()) {
     if (!child->activeSelf()) continue;

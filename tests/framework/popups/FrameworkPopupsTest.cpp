@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/ExitPopUp.h"
+#include "framework/ForceUpdate.h"
+#include "framework/MessagePopup.h"
+#include "framework/UIHelper.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/ui/Screen.h"
+#include "services/SoundManager.h"
+#include "services/UrlOpener.h"
+#include "tests/support/TestContent.h"
+
+namespace {
+
+using namespace engine;
+
+// The game's own popup templates, opened under the game's "Popups" canvas.
+class FrameworkPopupsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    Screen::Of();
+    // As in the game, the sound manager and the preference store (and their engine systems)
+    // exist before a button is pressed inside a frame.
+    ASSERT_NE(Instantiate("SoundManager"), nullptr);
+    SoundManager::IsSoundOn();
+    root = Instantiate("PopupsRoot");
+    ASSERT_NE(root, nullptr);
+    previousLauncher = UrlOpener::SetLauncher([this](const std::string& url) {
+      opened.push_back(url);
+      return true;
+    });
+  }
+  void TearDown() override { UrlOpener::SetLauncher(previousLauncher); }
+
+  void Tap(Vec2 p) {
+    Screen::Of().input().PressPointer(p);
+    eng.Frames(1);
+    Screen::Of().input().ReleasePointer(p);
+    eng.Frames(1);
+  }
+
+  testing_support::TestEngine eng{true};
+  GameObject* root = nullptr;
+  std::vector<std::string> opened;
+  UrlOpener::Launcher previousLauncher;
+};
+
+struct TemplateCase {
+  const char* name;
+  std::function<Component*()> instance;
+  std::function<bool(Component&)> wired;  // every editor-set reference of the popup is set
+};
+
+const TemplateCase kTemplates[] = {
+    {"ExitPopUp", [] { return ExitPopUp::instance(); },
+     [](Component& c) {
+       auto& p = static_cast<ExitPopUp&>(c);
+       return p.window && p.yesButton && p.noButton;
+     }},
+    {"MessagePopup", [] { return MessagePopup::instance(); },
+     [](Component& c) {
+       auto& p = static_cast<MessagePopup&>(c);
+       return p.window && p.message && p._closeBtn;
+     }},
+    {"SmallMessagePopup", [] { return MessagePopup::instance(); },
+     [](Component& c) {
+       auto& p = static_cast<MessagePopup&>(c);
+       return p.window && p.message && p._closeBtn && p.animate == PopUpAnimate::AUTO_CLOSE;
+     }},
+    {"ForceUpdate", [] { return ForceUpdate::instance(); },
+     [](Component& c) {
+       auto& p = static_cast<ForceUpdate&>(c);
+       return p.window && p.updateNowBtn && p.closePopUpBtn;
+     }},
+};
+
+void PrintTo(const TemplateCase& c, std::ostream* os) { *os << c.name; }
+
+class PopupTemplateTest : public FrameworkPopupsTest, public testing::WithParamInterface<TemplateCase> {};
+
+TEST_P(PopupTemplateTest, LoadsShowsAndSettlesOnScreen) {
+  const TemplateCase& c = GetParam();
+  GameObject* go = UIHelper::ShowPopUp(c.name);
+  ASSERT_NE(go, nullptr);
+  Component* popup = c.instance();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(&popup->gameObject(), go);
+  EXPECT_TRUE(c.wired(*popup));
+  eng.Frames(30);
+  Transform* window = go->transform().Find("Window");
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->gameObject().activeInHierarchy());
+  EXPECT_EQ(window->localPosition(), (Vec3{0, 0, 0}));
+  EXPECT_EQ(window->localScale(), (Vec3{1, 1, 1}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Templates, PopupTemplateTest, testing::ValuesIn(kTemplates),
+                         [](const testing::TestParamInfo<TemplateCase>& i) { return std::string(i.param.name); });
+
+TEST_F(FrameworkPopupsTest, ExitPopUpNoClosesAndYesQuits) {
+  GameObject* go = UIHelper::ShowPopUp("ExitPopUp");
+  ASSERT_NE(go, nullptr);
+  Ref<GameObject> first(go);
+  eng.Frames(20);
+  ExitPopUp::instance()->noButton->Press();
+  eng.Frames(25);
+  EXPECT_FALSE(first);
+  EXPECT_FALSE(eng->quitRequested());
+
+  ASSERT_NE(UIHelper::ShowPopUp("ExitPopUp"), nullptr);
+  ExitPopUp::instance()->yesButton->Press();
+  EXPECT_TRUE(eng->quitRequested());
+}
+
+TEST_F(FrameworkPopupsTest, MessageWithCloseButtonIgnoresPressesElsewhere) {
+  UIHelper::ShowMessage("Saved!", true);
+  MessagePopup* p = MessagePopup::instance();
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->message->text, "Saved!");
+  EXPECT_TRUE(p->_closeBtn->gameObject().activeSelf());
+  Ref<GameObject> go(&p->gameObject());
+  eng.Frames(20);
+
+  Tap({30, 30});  // the backdrop, far from the window
+  eng.Frames(25);
+  ASSERT_TRUE(go);
+
+  p->_closeBtn->Press();
+  eng.Frames(25);
+  EXPECT_FALSE(go);
+}
+
+TEST_F(FrameworkPopupsTest, MessageWithoutCloseButtonClosesOnAnyPress) {
+  UIHelper::ShowMessage("Tap anywhere", false);
+  MessagePopup* p = MessagePopup::instance();
+  ASSERT_NE(p, nullptr);
+  EXPECT_FALSE(p->_closeBtn->gameObject().activeSelf());
+  Ref<GameObject> go(&p->gameObject());
+  eng.Frames(20);
+  Tap({360, 640});  // the middle of the window
+  eng.Frames(25);
+  EXPECT_FALSE(go);
+}
+
+TEST_F(FrameworkPopupsTest, SmallMessageClosesItselfAndUpdateMsgPostponesIt) {
+  UIHelper::ShowSmallMessage("Copied");
+  MessagePopup* p = MessagePopup::instance();
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->message->text, "Copied");
+  const float wait = p->autoCloseTime;
+  Ref<GameObject> go(&p->gameObject());
+
+  eng.Frames(static_cast<int>(wait * 60) - 30);
+  p->UpdateMsg("Copied again");
+  EXPECT_EQ(p->message->text, "Copied again");
+  eng.Frames(60);
+  ASSERT_TRUE(go) << "the countdown started again at UpdateMsg";
+  eng.Frames(static_cast<int>(wait * 60));
+  EXPECT_FALSE(go);
+}
+
+TEST_F(FrameworkPopupsTest, ForceUpdateOffersTheStoreAndCanAlwaysBeDismissed) {
+  ASSERT_NE(UIHelper::ShowPopUp("ForceUpdate"), nullptr);
+  ForceUpdate* p = ForceUpdate::instance();
+  ASSERT_NE(p, nullptr);
+  Ref<GameObject> go(&p->gameObject());
+  eng.Frames(1);
+  EXPECT_TRUE(p->closePopUpBtn->gameObject().activeSelf()) << "shown in the first frame";
+
+  p->updateNowBtn->Press();
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0].rfind("https://", 0), 0u) << opened[0];
+
+  eng.Frames(20);
+  p->closePopUpBtn->Press();
+  eng.Frames(25);
+  EXPECT_FALSE(go);
+}
+
+}  // namespace

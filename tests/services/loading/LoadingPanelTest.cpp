@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneManager.h"
+#include "services/LoadingPanel.h"
+#include "tests/services/loading/LoadingTestSupport.h"
+
+namespace {
+
+using namespace engine;
+
+class LoadingPanelTest : public testing::Test, protected loading_test::LoadingWorld {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(Instantiate("LoadingPanel"), nullptr);
+    panel = LoadingPanel::Instance();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->canvas && panel->progressbar);
+    panel->ActiveScene();
+    listener = SceneManager::AddSceneLoadedListener([this](Scene& s) {
+      activatedAt = eng->time();
+      activatedScene = s.name();
+    });
+  }
+  void TearDown() override { SceneManager::RemoveSceneLoadedListener(listener); }
+
+  float Fill() const { return panel->progressbar->fillAmount; }
+  bool CanvasUp() const { return panel->canvas->activeSelf(); }
+  // Steps frames until `done` or the limit; true when it became done.
+  template <class F>
+  bool RunUntil(F done, int limit = 600) {
+    for (int i = 0; i < limit && !done(); ++i) eng.Frames(1);
+    return done();
+  }
+
+  LoadingPanel* panel = nullptr;
+  int listener = 0;
+  double activatedAt = -1;
+  std::string activatedScene;
+};
+
+TEST_F(LoadingPanelTest, BarFillsInTwoPhasesAndThenRunsAboutASecondAfterActivation) {
+  double thenAt = -1;
+  panel->progressbar->SetFillAmount(0);
+  panel->GotoScene("Second", [&] { thenAt = eng->time(); });
+  EXPECT_TRUE(CanvasUp());
+  EXPECT_TRUE(panel->IsLoading());
+
+  float beforeActivation = 0;
+  double fullAt = -1;
+  for (int i = 0; i < 600 && thenAt < 0; ++i) {
+    eng.Frames(1);
+    if (activatedAt < 0) beforeActivation = std::max(beforeActivation, Fill());
+    if (fullAt < 0 && Fill() >= 1.0f) fullAt = eng->time();
+  }
+  ASSERT_GE(thenAt, 0) << "the continuation ran";
+  EXPECT_EQ(activatedScene, "Second");
+  EXPECT_GT(beforeActivation, 0.0f);
+  EXPECT_LE(beforeActivation, 0.45f + 1e-4f) << "the load's own progress fills half of the bar at most";
+  ASSERT_GE(fullAt, 0);
+  EXPECT_LE(fullAt - activatedAt, 0.6) << "a fast load fills the rest in about 0.55 s";
+  EXPECT_NEAR(thenAt - activatedAt, 1.2 + 0.02, 0.05) << "1 s fill phase, 0.2 s wait, one physics step";
+
+  EXPECT_FLOAT_EQ(Fill(), 1.0f);
+  EXPECT_TRUE(CanvasUp()) << "the screen waits for the receiving scene";
+  EXPECT_FALSE(panel->IsLoading());
+  EXPECT_EQ(LoadingPanel::Instance(), panel) << "the panel survived the change";
+  EXPECT_EQ(GameObject::Find("InFirst"), nullptr);
+  panel->ActiveScene();
+  EXPECT_FALSE(CanvasUp());
+}
+
+TEST_F(LoadingPanelTest, ReceivingSceneMayHideTheScreenBeforeTheContinuation) {
+  bool thenRan = false;
+  panel->GotoScene("Second", [&] { thenRan = true; });
+  ASSERT_TRUE(RunUntil([&] { return activatedAt >= 0; }));
+  panel->ActiveScene();
+  EXPECT_FALSE(CanvasUp());
+  EXPECT_FALSE(thenRan);
+  ASSERT_TRUE(RunUntil([&] { return thenRan; }));
+  EXPECT_FALSE(CanvasUp()) << "nothing shows the screen again";
+}
+
+TEST_F(LoadingPanelTest, ASecondChangeWhileOneIsInFlightIsIgnored) {
+  int firstRuns = 0, secondRuns = 0;
+  panel->GotoScene("Second", [&] { ++firstRuns; });
+  eng.Frames(3);
+  LogCapture log;
+  panel->GotoScene("Second", [&] { ++secondRuns; });
+  EXPECT_TRUE(log.Contains("ignored"));
+  eng.Frames(240);
+  EXPECT_EQ(firstRuns, 1);
+  EXPECT_EQ(secondRuns, 0);
+
+  // Once the first has finished, a new change is taken.
+  activatedAt = -1;
+  panel->GotoScene("First", [&] { ++secondRuns; });
+  ASSERT_TRUE(RunUntil([&] { return secondRuns == 1; }));
+  EXPECT_EQ(activatedScene, "First");
+}
+
+TEST_F(LoadingPanelTest, AChangeFromAPausedGameStillFinishes) {
+  bool thenRan = false;
+  eng->SetTimeScale(0);
+  panel->GotoScene("Second", [&] { thenRan = true; });
+  EXPECT_TRUE(RunUntil([&] { return thenRan; }, 300));
+  EXPECT_FLOAT_EQ(eng->timeScale(), 1.0f);
+}
+
+TEST_F(LoadingPanelTest, AMissingSceneRunsNoContinuationAndLiftsTheScreen) {
+  bool thenRan = false;
+  LogCapture log;
+  panel->GotoScene("NoSuchScene", [&] { thenRan = true; });
+  eng.Frames(120);
+  EXPECT_FALSE(thenRan);
+  EXPECT_FALSE(CanvasUp());
+  EXPECT_FALSE(panel->IsLoading());
+  EXPECT_TRUE(log.Contains("NoSuchScene"));
+  EXPECT_NE(GameObject::Find("InFirst"), nullptr) << "the old scene stays";
+}
+
+TEST_F(LoadingPanelTest, ALaterCopyOfThePanelRemovesItself) {
+  GameObject* copy = Instantiate("LoadingPanel");
+  ASSERT_NE(copy, nullptr);
+  Ref<GameObject> ref(copy);
+  eng.Frames(1);
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(LoadingPanel::Instance(), panel);
+}
+
+}  // namespace
