@@ -117,7 +117,11 @@ int main(int argc, char** argv) {
   std::signal(SIGINT, [](int) { g_stop = true; });
   std::signal(SIGTERM, [](int) { g_stop = true; });
   // The offscreen surface needs no display; without one SDL would look for X11 or Wayland.
-  if (opt.headless) setenv("SDL_VIDEODRIVER", "dummy", 0);
+  // A headless run (tests, scripted play) is silent too, rather than probing for a sound card.
+  if (opt.headless) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+  }
 
   int rc = 0;
   {

@@ -13,20 +13,14 @@ void LoadingPanel::OnCreated() {
   if (_instance.Get() == this) gameObject().KeepAcrossScenes();
 }
 
+// A second call while a change is in flight starts a second load and both continuations run:
+// callers that spend (a play button tapped twice) guard themselves.
 void LoadingPanel::GotoScene(const std::string& scene, std::function<void()> then) {
-  if (loading_) {
-    engine::Log::Warning("LoadingPanel: GotoScene(\"" + scene + "\") ignored, a scene change is in flight");
-    return;
-  }
   if (auto* music = TeskSDK::Utility::MusicPlayer::Instance()) music->SmoothPause(0.1f, true);
   Begin(scene, std::move(then));
 }
 
 void LoadingPanel::OnShowIntertitialAdComplete(const std::string& scene, std::function<void()> then) {
-  if (loading_) {
-    engine::Log::Warning("LoadingPanel: scene change to \"" + scene + "\" ignored, another is in flight");
-    return;
-  }
   Begin(scene, std::move(then));
 }
 
@@ -42,7 +36,7 @@ void LoadingPanel::Begin(const std::string& scene, std::function<void()> then) {
     engine::Log::Error("LoadingPanel: inactive, cannot change to scene \"" + scene + "\"");
     return;
   }
-  loading_ = true;
+  ++loading_;
   StartRoutine(IELoadScene(scene, std::move(then)));
 }
 
@@ -68,7 +62,7 @@ engine::Routine LoadingPanel::IELoadScene(std::string scene, std::function<void(
     // The old scene is still there: running the continuation would report a change that
     // never happened.
     engine::Log::Error("LoadingPanel: scene \"" + scene + "\" failed to load: " + op->error());
-    loading_ = false;
+    if (loading_ > 0) --loading_;
     if (canvas) canvas->SetActive(false);
     co_return;
   }
@@ -86,7 +80,7 @@ engine::Routine LoadingPanel::IELoadScene(std::string scene, std::function<void(
 
 engine::Routine LoadingPanel::IEFinish(std::function<void()> then) {
   co_await engine::NextPhysicsStep{};
-  loading_ = false;
+  if (loading_ > 0) --loading_;
   if (then) then();
 }
 

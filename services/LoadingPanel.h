@@ -20,7 +20,7 @@ class LoadingPanel : public Tesk_PersistentSingleton<LoadingPanel> {
 
   void OnCreated() override;
   // Its routines end with it; a change cut off that way must not block every later one.
-  void OnDeactivated() override { loading_ = false; }
+  void OnDeactivated() override { loading_ = 0; }
 
   // A second call while a change is still in flight is ignored (with a log line): it would
   // load the scene twice and run both continuations.
@@ -31,7 +31,7 @@ class LoadingPanel : public Tesk_PersistentSingleton<LoadingPanel> {
   void ActiveScene();
 
   // From GotoScene until its continuation has run.
-  bool IsLoading() const { return loading_; }
+  bool IsLoading() const { return loading_ > 0; }
 
  private:
   void Begin(const std::string& scene, std::function<void()> then);
@@ -39,5 +39,5 @@ class LoadingPanel : public Tesk_PersistentSingleton<LoadingPanel> {
   engine::Routine IEFinish(std::function<void()> then);
   void SetFill(float amount);
 
-  bool loading_ = false;
+  int loading_ = 0;  // scene changes in flight
 };

@@ -83,22 +83,18 @@ TEST_F(LoadingPanelTest, ReceivingSceneMayHideTheScreenBeforeTheContinuation) {
   EXPECT_FALSE(CanvasUp()) << "nothing shows the screen again";
 }
 
-TEST_F(LoadingPanelTest, ASecondChangeWhileOneIsInFlightIsIgnored) {
+TEST_F(LoadingPanelTest, ASecondChangeWhileOneIsInFlightRunsBothContinuations) {
   int firstRuns = 0, secondRuns = 0;
   panel->GotoScene("Second", [&] { ++firstRuns; });
   eng.Frames(3);
-  LogCapture log;
-  panel->GotoScene("Second", [&] { ++secondRuns; });
-  EXPECT_TRUE(log.Contains("ignored"));
-  eng.Frames(240);
-  EXPECT_EQ(firstRuns, 1);
-  EXPECT_EQ(secondRuns, 0);
-
-  // Once the first has finished, a new change is taken.
-  activatedAt = -1;
   panel->GotoScene("First", [&] { ++secondRuns; });
-  ASSERT_TRUE(RunUntil([&] { return secondRuns == 1; }));
-  EXPECT_EQ(activatedScene, "First");
+  EXPECT_TRUE(panel->IsLoading());
+  ASSERT_TRUE(RunUntil([&] { return firstRuns == 1 && secondRuns == 1; }, 600));
+  eng.Frames(120);
+  EXPECT_EQ(firstRuns, 1);
+  EXPECT_EQ(secondRuns, 1);
+  EXPECT_FALSE(panel->IsLoading());
+  EXPECT_EQ(activatedScene, "First") << "the later request's scene is the one left standing";
 }
 
 TEST_F(LoadingPanelTest, AChangeFromAPausedGameStillFinishes) {

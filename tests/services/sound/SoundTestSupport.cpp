@@ -1,5 +1,9 @@
 #include "tests/services/sound/SoundTestSupport.h"
 
+#include <utility>
+
+#include "services/AnalyticsBootstrap.h"
+
 namespace sound_test {
 
 std::vector<AnalyticEventRecord>& LoggedEvents() {
@@ -7,8 +11,15 @@ std::vector<AnalyticEventRecord>& LoggedEvents() {
   return events;
 }
 
-}  // namespace sound_test
-
-void AnalyticHelperCore::LogEvent(const std::string& name, const std::string& parameter, const std::string& value) {
-  sound_test::LoggedEvents().push_back(AnalyticEventRecord{name, parameter, value});
+AnalyticsCapture::AnalyticsCapture() {
+  // The start-up check is not what these tests are about: the back end counts as ready.
+  AnalyticsBootstrap::backendStatus = BackendStatus::Ready;
+  previous_ = AnalyticHelperCore::SetObserver([](const AnalyticEventRecord& e) { LoggedEvents().push_back(e); });
 }
+
+AnalyticsCapture::~AnalyticsCapture() {
+  AnalyticHelperCore::SetObserver(std::move(previous_));
+  AnalyticsBootstrap::ResetProcessState();
+}
+
+}  // namespace sound_test

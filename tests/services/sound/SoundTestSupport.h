@@ -1,6 +1,5 @@
 // An engine over a scratch content folder holding the game's sound and music templates and
-// clips, with the analytics events that reach AnalyticHelperCore::LogEvent collected. The
-// analytics start-up is not part of these tests: SoundTestSupport.cpp stands in for LogEvent.
+// clips, with the analytics back end taken as ready and the events that reach it collected.
 #pragma once
 
 #include <cstdlib>
@@ -14,8 +13,20 @@
 
 namespace sound_test {
 
-// Every event given to AnalyticHelperCore::LogEvent since the last SoundEngine was made.
+// Every event that reached the analytics back end since the last SoundEngine was made.
 std::vector<AnalyticEventRecord>& LoggedEvents();
+
+// While it lives, the back end counts as ready and its events go to LoggedEvents().
+class AnalyticsCapture {
+ public:
+  AnalyticsCapture();
+  ~AnalyticsCapture();
+  AnalyticsCapture(const AnalyticsCapture&) = delete;
+  AnalyticsCapture& operator=(const AnalyticsCapture&) = delete;
+
+ private:
+  AnalyticHelperCore::Observer previous_;
+};
 
 class SoundEngine {
  public:
@@ -38,6 +49,7 @@ class SoundEngine {
   }
 
   testing_support::TestEngine eng;
+  AnalyticsCapture analytics;
   std::vector<AnalyticEventRecord>& events = LoggedEvents();
 };
 
