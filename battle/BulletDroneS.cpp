@@ -1,0 +1,3 @@
+#include "battle/BulletDroneS.h"
+
+ENGINE_REGISTER_COMPONENT(BulletDroneS)

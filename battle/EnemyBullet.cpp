@@ -1,0 +1,3 @@
+#include "battle/EnemyBullet.h"
+
+ENGINE_REGISTER_COMPONENT(EnemyBullet)

@@ -1,0 +1,3 @@
+#include "battle/ExperienceSeed.h"
+
+ENGINE_REGISTER_COMPONENT(ExperienceSeed)

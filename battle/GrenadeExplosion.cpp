@@ -1,0 +1,3 @@
+#include "battle/GrenadeExplosion.h"
+
+ENGINE_REGISTER_COMPONENT(GrenadeExplosion)

@@ -1,0 +1,3 @@
+#include "battle/Lightning.h"
+
+ENGINE_REGISTER_COMPONENT(Lightning)

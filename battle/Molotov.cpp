@@ -1,0 +1,3 @@
+#include "battle/Molotov.h"
+
+ENGINE_REGISTER_COMPONENT(Molotov)

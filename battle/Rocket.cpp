@@ -1,0 +1,3 @@
+#include "battle/Rocket.h"
+
+ENGINE_REGISTER_COMPONENT(Rocket)

@@ -1,0 +1,67 @@
+// A battle world for tests: the game's content, a run manager, and subscribers that write what
+// they hear into one shared log.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/BattleLinks.h"
+#include "battle/GameModeConfigs.h"
+#include "battle/OnGameManager.h"
+#include "data/DataLinks.h"
+#include "data/DataManager.h"
+#include "data/UserData.h"
+#include "tests/support/TestContent.h"
+
+namespace battle_test {
+
+class LogSubscriber : public engine::Component, public IGameSubscriber {
+ public:
+  std::vector<std::string>* log = nullptr;
+  bool registerOnFirstFrame = false;
+  void OnFirstFrame() override {
+    if (registerOnFirstFrame) OnGameManager::Instance()->AddSubcriber(this);
+  }
+  void GamePrepare() override { Write("Prepare"); }
+  void GameStart() override { Write("Start"); }
+  void GameRevival() override { Write("Revival"); }
+  void GamePause() override { Write("Pause"); }
+  void GameResume() override { Write("Resume"); }
+  void GameOver() override { Write("Over"); }
+  void GameCompleted() override { Write("Completed"); }
+
+ private:
+  void Write(const char* what) {
+    if (log) log->push_back(gameObject().name() + ":" + what);
+  }
+};
+
+struct BattleWorld {
+  testing_support::TestEngine eng{true};
+  OnGameManager* game = nullptr;
+  std::vector<std::string> log;
+
+  BattleWorld() {
+    BattleLinks::Reset();
+    DataLinks::Reset();
+    GameModeConfigs::Instance()->SetupCurrentMode(GAME_MODE::Campaign);
+    game = &engine::GameObject::Create("OnGameManager").AddComponent<OnGameManager>();
+  }
+  ~BattleWorld() {
+    BattleLinks::Reset();
+    DataLinks::Reset();
+  }
+
+  LogSubscriber& Subscriber(const std::string& name, bool registerNow = true) {
+    auto& s = engine::GameObject::Create(name).AddComponent<LogSubscriber>();
+    s.log = &log;
+    if (registerNow) game->AddSubcriber(&s);
+    return s;
+  }
+
+  UserData& User() { return *DataManager::Instance()->userData; }
+};
+
+}  // namespace battle_test
