@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/nav/NavLog.h"
+#include "platform/engine/Log.h"
 #include "platform/nav/NavMeshImpl.h"
 
 namespace engine {
@@ -80,7 +80,7 @@ struct NavCrowd::Impl {
       Agent& a = agents[slot];
       if (a.used && MakeId(slot, a.generation) == id) return &a;
     }
-    NavLog::Warning(std::string("nav crowd: ") + what + " on unknown agent " + std::to_string(id));
+    Log::Warning(std::string("nav crowd: ") + what + " on unknown agent " + std::to_string(id));
     return nullptr;
   }
 
@@ -121,7 +121,7 @@ struct NavCrowd::Impl {
   bool Place(Agent& a, Vec3 position, const char* what) {
     std::optional<Vec3> snapped = Snap(position);
     if (!snapped) {
-      NavLog::Warning(std::string("nav crowd: ") + what + " at " + Text(position) + " is off the mesh");
+      Log::Warning(std::string("nav crowd: ") + what + " at " + Text(position) + " is off the mesh");
       return false;
     }
     float pos[3];
@@ -130,7 +130,7 @@ struct NavCrowd::Impl {
     const dtCrowdAgentParams params = Params(a);
     const int index = crowd->addAgent(pos, &params);
     if (index < 0) {
-      NavLog::Warning(std::string("nav crowd: ") + what + ": the crowd is full (" +
+      Log::Warning(std::string("nav crowd: ") + what + ": the crowd is full (" +
                       std::to_string(settings.maxAgents) + " agents)");
       return false;
     }
@@ -252,13 +252,13 @@ NavCrowd::NavCrowd(NavMesh& mesh, const NavCrowdSettings& settings)
   d.seenDoorVersion = d.nav.doorVersion;
   if (settings.maxAgents <= 0 || settings.maxAgents > kMaxSlots || !(settings.maxAgentRadius > 0) ||
       !Finite(settings.maxAgentRadius)) {
-    NavLog::Error("nav crowd: bad settings (max agents " + std::to_string(settings.maxAgents) +
+    Log::Error("nav crowd: bad settings (max agents " + std::to_string(settings.maxAgents) +
                   ", max radius " + std::to_string(settings.maxAgentRadius) + ")");
     return;
   }
   d.crowd = dtAllocCrowd();
   if (!d.crowd || !d.crowd->init(settings.maxAgents, settings.maxAgentRadius, d.nav.mesh)) {
-    NavLog::Error("nav crowd: Detour crowd init failed");
+    Log::Error("nav crowd: Detour crowd init failed");
     dtFreeCrowd(d.crowd);
     d.crowd = nullptr;
     return;
@@ -287,18 +287,18 @@ NavCrowd::~NavCrowd() = default;
 AgentId NavCrowd::AddAgent(Vec3 position, float radius, float speed, float acceleration, float stoppingDistance) {
   Impl& d = *impl_;
   if (!d.crowd) {
-    NavLog::Warning("nav crowd: AddAgent on a crowd that failed to initialise");
+    Log::Warning("nav crowd: AddAgent on a crowd that failed to initialise");
     return kInvalidAgent;
   }
   if (!Finite(position) || !Finite(radius) || !Finite(speed) || !Finite(acceleration) || !Finite(stoppingDistance)) {
-    NavLog::Warning("nav crowd: AddAgent with a non-finite value at " + Text(position));
+    Log::Warning("nav crowd: AddAgent with a non-finite value at " + Text(position));
     return kInvalidAgent;
   }
   Impl::Agent a;
   a.radius = radius;
   if (radius <= 0 || radius > d.settings.maxAgentRadius) {
     a.radius = std::clamp(radius, 0.05f, d.settings.maxAgentRadius);
-    NavLog::Warning("nav crowd: agent radius " + std::to_string(radius) + " clamped to " + std::to_string(a.radius));
+    Log::Warning("nav crowd: agent radius " + std::to_string(radius) + " clamped to " + std::to_string(a.radius));
   }
   a.speed = std::max(speed, 0.0f);
   a.acceleration = std::max(acceleration, 0.0f);
@@ -360,14 +360,14 @@ bool NavCrowd::Warp(AgentId id, Vec3 position) {
   if (!a->enabled) {
     std::optional<Vec3> snapped = d.Snap(position);
     if (!snapped) {
-      NavLog::Warning("nav crowd: Warp at " + Text(position) + " is off the mesh");
+      Log::Warning("nav crowd: Warp at " + Text(position) + " is off the mesh");
       return false;
     }
     a->position = *snapped;
     return true;
   }
   if (!d.Snap(position)) {
-    NavLog::Warning("nav crowd: Warp at " + Text(position) + " is off the mesh");
+    Log::Warning("nav crowd: Warp at " + Text(position) + " is off the mesh");
     return false;
   }
   // Detour has no teleport: a fresh crowd slot gets a clean corridor at the new place.
@@ -414,7 +414,7 @@ void NavCrowd::SetSpeed(AgentId id, float speed) {
   Impl::Agent* a = d.Find(id, "SetSpeed");
   if (!a) return;
   if (!Finite(speed) || speed < 0) {
-    NavLog::Warning("nav crowd: SetSpeed " + std::to_string(speed) + " on agent " + std::to_string(id) + " ignored");
+    Log::Warning("nav crowd: SetSpeed " + std::to_string(speed) + " on agent " + std::to_string(id) + " ignored");
     return;
   }
   a->speed = speed;
@@ -426,7 +426,7 @@ void NavCrowd::SetStoppingDistance(AgentId id, float distance) {
   Impl::Agent* a = d.Find(id, "SetStoppingDistance");
   if (!a) return;
   if (!Finite(distance) || distance < 0) {
-    NavLog::Warning("nav crowd: SetStoppingDistance " + std::to_string(distance) + " on agent " +
+    Log::Warning("nav crowd: SetStoppingDistance " + std::to_string(distance) + " on agent " +
                     std::to_string(id) + " ignored");
     return;
   }
@@ -503,7 +503,7 @@ void NavCrowd::Update(float dt) {
   Impl& d = *impl_;
   if (!d.crowd) return;
   if (!Finite(dt) || dt <= 0) {
-    NavLog::Warning("nav crowd: Update with dt " + std::to_string(dt) + " ignored");
+    Log::Warning("nav crowd: Update with dt " + std::to_string(dt) + " ignored");
     return;
   }
   if (d.nav.doorVersion != d.seenDoorVersion) {

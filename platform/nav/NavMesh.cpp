@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/nav/NavLog.h"
+#include "platform/engine/Log.h"
 #include "platform/nav/NavMeshImpl.h"
 
 namespace engine {
@@ -24,7 +24,7 @@ NavMesh::~NavMesh() = default;
 NavPath NavMesh::FindPath(Vec3 start, Vec3 end) const {
   NavPath path;
   if (!Finite(start) || !Finite(end)) {
-    NavLog::Warning("nav mesh: FindPath with a non-finite point");
+    Log::Warning("nav mesh: FindPath with a non-finite point");
     return path;
   }
   dtNavMeshQuery* q = impl_->query;
@@ -59,7 +59,7 @@ NavPath NavMesh::FindPath(Vec3 start, Vec3 end) const {
 
 std::optional<Vec3> NavMesh::SamplePosition(Vec3 point, float maxDistance) const {
   if (!Finite(point) || !std::isfinite(maxDistance) || maxDistance < 0) {
-    NavLog::Warning("nav mesh: SamplePosition with a bad point or distance " + std::to_string(maxDistance));
+    Log::Warning("nav mesh: SamplePosition with a bad point or distance " + std::to_string(maxDistance));
     return std::nullopt;
   }
   float ext[3] = {maxDistance, maxDistance, maxDistance}, p[3], nearest[3];
@@ -75,7 +75,7 @@ std::optional<Vec3> NavMesh::SamplePosition(Vec3 point, float maxDistance) const
 
 std::optional<NavRayHit> NavMesh::Raycast(Vec3 start, Vec3 end) const {
   if (!Finite(start) || !Finite(end)) {
-    NavLog::Warning("nav mesh: Raycast with a non-finite point");
+    Log::Warning("nav mesh: Raycast with a non-finite point");
     return NavRayHit{start, {}, 0};
   }
   dtNavMeshQuery* q = impl_->query;
@@ -100,7 +100,7 @@ std::optional<NavRayHit> NavMesh::Raycast(Vec3 start, Vec3 end) const {
 bool NavMesh::SetDoorOpen(int doorId, bool open) {
   auto it = impl_->doors.find(doorId);
   if (it == impl_->doors.end()) {
-    NavLog::Warning("nav mesh: SetDoorOpen on unknown door " + std::to_string(doorId));
+    Log::Warning("nav mesh: SetDoorOpen on unknown door " + std::to_string(doorId));
     return false;
   }
   Impl::Door& door = it->second;

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/nav/NavLog.h"
+#include "platform/engine/Log.h"
 #include "platform/nav/NavMeshImpl.h"
 
 namespace engine {
@@ -374,7 +374,7 @@ NavBuildResult NavMeshBuilder::Build(const NavGeometry& g) const {
     if (it != areaToDoor.end()) impl->doors[it->second].polys.push_back(base | static_cast<dtPolyRef>(i));
   }
   for (const auto& [id, door] : impl->doors)
-    if (door.polys.empty()) NavLog::Warning("nav build: door " + std::to_string(id) + " covers no walkable ground");
+    if (door.polys.empty()) Log::Warning("nav build: door " + std::to_string(id) + " covers no walkable ground");
   impl->polygonCount = tile->header->polyCount;
 
   NavBuildResult result;

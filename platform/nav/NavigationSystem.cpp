@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/Log.h"
-#include "platform/nav/NavLog.h"
+#include "platform/engine/Log.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavMeshBuilder.h"
 #include "platform/nav/NavMeshDoorArea.h"
@@ -17,16 +17,14 @@ constexpr int kMaxAgents = 512;
 // A transform further than this from where the crowd put it was moved by someone else.
 constexpr float kWarpThreshold = 1e-3f;
 
-void ToEngineLog(int level, const std::string& line) { Log::Write(static_cast<LogLevel>(level), line); }
 }  // namespace
 
-NavigationSystem::NavigationSystem() { NavLog::SetSink(ToEngineLog); }
+NavigationSystem::NavigationSystem() = default;
 
 NavigationSystem::~NavigationSystem() {
   for (NavMeshAgent* a : agents_) a->id_ = kInvalidAgent, a->registered_ = false;
   crowd_.reset();
   mesh_.reset();
-  NavLog::SetSink({});
 }
 
 NavigationSystem& NavigationSystem::Get() { return Engine::Current().GetOrAddSystem<NavigationSystem>(); }

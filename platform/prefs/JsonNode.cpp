@@ -3,7 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "platform/prefs/PrefsLog.h"
+#include "platform/engine/Log.h"
 
 namespace engine {
 
@@ -161,7 +161,7 @@ std::string JsonNode::Dump() const {
   try {
     return json.dump();
   } catch (const Json::exception& e) {
-    PrefsLog::Write(PrefsLog::Warning, std::string("JsonNode: text is not valid UTF-8, replacing bad bytes (") +
+    Log::Warning(std::string("JsonNode: text is not valid UTF-8, replacing bad bytes (") +
                                            e.what() + ")");
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
   }

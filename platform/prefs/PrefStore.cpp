@@ -8,7 +8,7 @@
 #include <system_error>
 #include <utility>
 
-#include "platform/prefs/PrefsLog.h"
+#include "platform/engine/Log.h"
 
 namespace engine {
 
@@ -71,13 +71,13 @@ bool PrefStore::Open(const std::string& folder) {
   path_.clear();
 
   if (folder.empty()) {
-    PrefsLog::Write(PrefsLog::Error, "PrefStore: no data folder given; keeping preferences in memory only");
+    Log::Error("PrefStore: no data folder given; keeping preferences in memory only");
     return false;
   }
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (ec) {
-    PrefsLog::Write(PrefsLog::Error, "PrefStore: cannot create data folder '" + folder + "' (" + ec.message() +
+    Log::Error("PrefStore: cannot create data folder '" + folder + "' (" + ec.message() +
                                          "); keeping preferences in memory only");
     return false;
   }
@@ -89,7 +89,7 @@ bool PrefStore::Open(const std::string& folder) {
   if (result == OpenResult::Unavailable) {
     CloseDatabase(false);
     values_.clear();
-    PrefsLog::Write(PrefsLog::Error,
+    Log::Error(
                     "PrefStore: cannot open '" + path_ + "' (" + reason + "); keeping preferences in memory only");
     return false;
   }
@@ -99,7 +99,7 @@ bool PrefStore::Open(const std::string& folder) {
   values_.clear();
   const std::string kept = KeepDamagedAside();
   if (kept.empty()) {
-    PrefsLog::Write(PrefsLog::Error, "PrefStore: '" + path_ + "' is unreadable (" + reason +
+    Log::Error("PrefStore: '" + path_ + "' is unreadable (" + reason +
                                          ") and could not be moved aside; keeping preferences in memory only");
     return false;
   }
@@ -107,12 +107,12 @@ bool PrefStore::Open(const std::string& folder) {
   if (OpenDatabase(again) != OpenResult::Ok) {
     CloseDatabase(false);
     values_.clear();
-    PrefsLog::Write(PrefsLog::Error, "PrefStore: '" + path_ + "' was unreadable (" + reason + "), kept it as '" +
+    Log::Error("PrefStore: '" + path_ + "' was unreadable (" + reason + "), kept it as '" +
                                          kept + "', but a new one cannot be created (" + again +
                                          "); keeping preferences in memory only");
     return false;
   }
-  PrefsLog::Write(PrefsLog::Error, "PrefStore: '" + path_ + "' was unreadable (" + reason + "); kept it as '" + kept +
+  Log::Error("PrefStore: '" + path_ + "' was unreadable (" + reason + "); kept it as '" + kept +
                                        "' and started with empty preferences");
   return true;
 }
@@ -232,7 +232,7 @@ PrefStore::OpenResult PrefStore::CheckAndPrepare(std::string& reason) {
   sqlite3_finalize(statement);
   if (rc != SQLITE_ROW) return fail("journal_mode", rc);
   if (mode != "wal") {
-    PrefsLog::Write(PrefsLog::Warning, "PrefStore: '" + path_ + "' runs in journal mode '" + mode + "', not WAL");
+    Log::Warning("PrefStore: '" + path_ + "' runs in journal mode '" + mode + "', not WAL");
   }
   rc = sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) return fail("synchronous", rc);
@@ -286,7 +286,7 @@ PrefStore::OpenResult PrefStore::Load(std::string& reason) {
   }
   sqlite3_finalize(statement);
   if (skipped != 0) {
-    PrefsLog::Write(PrefsLog::Warning, "PrefStore: ignored " + std::to_string(skipped) + " unreadable row(s) in '" +
+    Log::Warning("PrefStore: ignored " + std::to_string(skipped) + " unreadable row(s) in '" +
                                            path_ + "' (first key '" + firstSkipped + "')");
   }
   return OpenResult::Ok;
@@ -401,13 +401,13 @@ bool PrefStore::Commit() {
     if (!sqlite3_get_autocommit(db_)) Run(rollback_);
     // Logged once per run of failures: the engine retries every frame.
     if (!commitFailing_) {
-      PrefsLog::Write(PrefsLog::Error, "PrefStore: commit of " + std::to_string(PendingWrites()) + " change(s) to '" +
+      Log::Error("PrefStore: commit of " + std::to_string(PendingWrites()) + " change(s) to '" +
                                            path_ + "' failed (" + error + "); keeping them for the next commit");
     }
     commitFailing_ = true;
     return false;
   }
-  if (commitFailing_) PrefsLog::Write(PrefsLog::Info, "PrefStore: commits to '" + path_ + "' succeed again");
+  if (commitFailing_) Log::Info("PrefStore: commits to '" + path_ + "' succeed again");
   commitFailing_ = false;
   pending_.clear();
   deleteAllPending_ = false;

@@ -1,20 +1,17 @@
 #include "platform/prefs/PrefsSystem.h"
 
 #include "platform/engine/Log.h"
-#include "platform/prefs/PrefsLog.h"
+#include "platform/engine/Log.h"
 
 namespace engine {
 
 PrefsSystem::~PrefsSystem() {
   if (opened_) store_.Close();
-  PrefsLog::SetSink({});
 }
 
 PrefStore& PrefsSystem::Store() {
   if (!opened_) {
     opened_ = true;
-    // The store's own lines (a damaged file kept aside, a failed commit) belong in the game's log.
-    PrefsLog::SetSink([](int level, const std::string& line) { Log::Write(static_cast<LogLevel>(level), line); });
     const std::string& folder = Engine::Current().dataDir();
     if (folder.empty()) {
       Log::Warning("PrefsSystem: the engine has no data folder; preferences stay in memory");

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "platform/prefs/PrefsLog.h"
+#include "platform/engine/Log.h"
 
 namespace engine::record_json {
 
@@ -78,12 +78,12 @@ bool ReadReal(const JsonNode& node, bool asFloat, double& out, ReadContext& cont
 bool ParseText(std::string_view text, JsonNode& out, const std::type_info& type) {
   std::string error;
   if (JsonNode::Parse(text, out, error)) return true;
-  PrefsLog::Write(PrefsLog::Error, "RecordJson: rejected " + TypeName(type) + " text, it is not JSON (" + error + ")");
+  Log::Error("RecordJson: rejected " + TypeName(type) + " text, it is not JSON (" + error + ")");
   return false;
 }
 
 void LogRejected(const std::type_info& type, const ReadContext& context) {
-  PrefsLog::Write(PrefsLog::Error, "RecordJson: rejected " + TypeName(type) + " text, " + context.error);
+  Log::Error("RecordJson: rejected " + TypeName(type) + " text, " + context.error);
 }
 
 }  // namespace engine::record_json

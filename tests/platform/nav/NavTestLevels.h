@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/nav/NavLog.h"
+#include "platform/engine/Log.h"
 #include "platform/nav/NavMeshBuilder.h"
 
 namespace navtest {
@@ -40,9 +40,9 @@ inline std::unique_ptr<engine::NavMesh> Build(const engine::NavGeometry& g) {
 class LogLines {
  public:
   LogLines() {
-    previous_ = engine::NavLog::SetSink([this](int, const std::string& line) { lines_.push_back(line); });
+    previous_ = engine::Log::SetSink([this](engine::LogLevel, const std::string& line) { lines_.push_back(line); });
   }
-  ~LogLines() { engine::NavLog::SetSink(previous_); }
+  ~LogLines() { engine::Log::SetSink(previous_); }
   bool Contains(const std::string& part) const {
     for (const std::string& l : lines_)
       if (l.find(part) != std::string::npos) return true;
@@ -52,7 +52,7 @@ class LogLines {
 
  private:
   std::vector<std::string> lines_;
-  engine::NavLog::Sink previous_;
+  engine::Log::Sink previous_;
 };
 
 }  // namespace navtest

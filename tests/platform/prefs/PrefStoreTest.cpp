@@ -20,7 +20,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/prefs/PrefsLog.h"
+#include "platform/engine/Log.h"
 
 namespace engine {
 namespace {
@@ -69,10 +69,10 @@ class PrefStoreTest : public ::testing::Test {
     char pattern[] = "/tmp/prefs_test_XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     folder_ = pattern;
-    previousSink_ = PrefsLog::SetSink([this](int, const std::string& line) { log_.push_back(line); });
+    previousSink_ = Log::SetSink([this](LogLevel, const std::string& line) { log_.push_back(line); });
   }
   void TearDown() override {
-    PrefsLog::SetSink(previousSink_);
+    Log::SetSink(previousSink_);
     fs::remove_all(folder_);
   }
   std::string DbPath() const { return folder_ + "/prefs.sqlite"; }
@@ -81,7 +81,7 @@ class PrefStoreTest : public ::testing::Test {
   int RunChild(const std::function<void()>& body) {
     const pid_t pid = fork();
     if (pid == 0) {
-      PrefsLog::SetSink([](int, const std::string&) {});
+      Log::SetSink([](LogLevel, const std::string&) {});
       body();
       _exit(0);
     }
@@ -92,7 +92,7 @@ class PrefStoreTest : public ::testing::Test {
 
   std::string folder_;
   std::vector<std::string> log_;
-  PrefsLog::Sink previousSink_;
+  Log::Sink previousSink_;
 };
 
 TEST_F(PrefStoreTest, ValuesSurviveARestartBitForBit) {
@@ -206,7 +206,7 @@ TEST_F(PrefStoreTest, ProcessKilledDuringCommitsNeverLeavesHalfAFrame) {
     ASSERT_EQ(pipe(ready), 0);
     const pid_t pid = fork();
     if (pid == 0) {
-      PrefsLog::SetSink([](int, const std::string&) {});
+      Log::SetSink([](LogLevel, const std::string&) {});
       close(ready[0]);
       PrefStore store;
       if (!store.Open(folder_)) _exit(2);

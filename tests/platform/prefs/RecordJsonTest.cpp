@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/prefs/PrefsLog.h"
+#include "platform/engine/Log.h"
 
 namespace engine {
 namespace {
@@ -93,12 +93,12 @@ constexpr const char* kSampleText =
 class RecordJsonTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    previousSink_ = PrefsLog::SetSink([this](int, const std::string& line) { log_.push_back(line); });
+    previousSink_ = Log::SetSink([this](LogLevel, const std::string& line) { log_.push_back(line); });
   }
-  void TearDown() override { PrefsLog::SetSink(previousSink_); }
+  void TearDown() override { Log::SetSink(previousSink_); }
 
   std::vector<std::string> log_;
-  PrefsLog::Sink previousSink_;
+  Log::Sink previousSink_;
 };
 
 TEST_F(RecordJsonTest, RecordRoundTripsInDeclarationOrder) {
