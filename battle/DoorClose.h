@@ -14,6 +14,7 @@ class DoorClose : public engine::Component {
   engine::Ref<engine::GameObject> transDoorR;
 
   void OnTriggerStay(engine::Collider& other) override;
+  void OnCollisionStay(engine::Collider& other) override { OnTriggerStay(other); }
 
   static void Describe(engine::Fields<DoorClose>& f) {
     f("transDoorL", &DoorClose::transDoorL);

@@ -28,7 +28,8 @@ IBullet* PlayerBulletPooling::SpawnBullet(float scaleSize, int typeBullet, engin
                                           const engine::Transform* target, int bulletID) {
   auto found = Bullets.find(typeBullet);
   if (found == Bullets.end() || found->second.empty()) {
-    engine::Log::Warning("PlayerBulletPooling: no list for bullet kind " + std::to_string(typeBullet));
+    if (reported_.insert(typeBullet).second)
+      engine::Log::Warning("PlayerBulletPooling: no list for bullet kind " + std::to_string(typeBullet));
     return nullptr;
   }
   return PoolSpawn::Take<IBullet>(found->second, isCreateNew, _isHadObject, *this, pos.position(), [&](IBullet& b) {

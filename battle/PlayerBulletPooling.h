@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,4 +28,8 @@ class PlayerBulletPooling : public Tesk_Singleton<PlayerBulletPooling> {
     f("startBulletAmount", &PlayerBulletPooling::startBulletAmount);
     f("isCreateNew", &PlayerBulletPooling::isCreateNew);
   }
+
+ private:
+  // Kinds already reported as having no list: the gun asks on every shot.
+  std::set<int> reported_;
 };

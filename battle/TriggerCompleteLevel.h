@@ -12,7 +12,9 @@ class TriggerCompleteLevel : public Tesk_Singleton<TriggerCompleteLevel> {
  public:
   bool isTrigger = false;
 
+  // A solid end zone counts as much as a trigger zone.
   void OnTriggerEnter(engine::Collider& other) override;
+  void OnCollisionEnter(engine::Collider& other) override { OnTriggerEnter(other); }
 
   static void Describe(engine::Fields<TriggerCompleteLevel>&) {}
 };

@@ -25,7 +25,3 @@ int CharacterQuirkAsset::GetSpecialtyAddHpValuePercent() const {
   const CharacterID selected = DataManager::Instance()->userData->CharacterIDSelectedEnum();
   return GetCharacterSpecialtyType(selected) == CharacterSpecialty::AddTotalHpPercent ? GetCharacterSpecialtyValue(selected) : 0;
 }
-
-const char* CharacterQuirkAsset::SpecialtyLabel(CharacterSpecialty specialty) {
-  return specialty == CharacterSpecialty::AddTotalAttackPercent ? "ATK" : "HP";
-}

@@ -2,6 +2,7 @@
 // must be cleared before a character can be unlocked.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,9 @@ struct Quirk {
 class CharacterQuirkAsset {
  public:
   std::vector<Quirk> characterQuirks;
+  // The label each specialty is shown with.
+  std::map<CharacterSpecialty, std::string> skillDefineDict = {{CharacterSpecialty::AddTotalAttackPercent, "ATK"},
+                                                               {CharacterSpecialty::AddTotalHpPercent, "HP"}};
 
   int GetAddingAtkValueToStats(CharacterID _id) const { return Row(_id).atkValue; }
   int GetAddingHpValueToStats(CharacterID _id) const { return Row(_id).hpValue; }
@@ -45,8 +49,6 @@ class CharacterQuirkAsset {
   // For the selected character.
   int GetSpecialtyAddAttackValuePercent() const;
   int GetSpecialtyAddHpValuePercent() const;
-  // The built-in labels of skillDefineDict.
-  static const char* SpecialtyLabel(CharacterSpecialty specialty);
 
   static void Describe(engine::RecordFields<CharacterQuirkAsset>& f) {
     f.Field("characterQuirks", &CharacterQuirkAsset::characterQuirks);

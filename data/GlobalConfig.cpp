@@ -79,14 +79,23 @@ void GlobalConfig::LoadAssets() {
   if (!mmDailyQuestAsset.empty()) DataAsset::Load(mmDailyQuestAsset, mmDailyQuestDatas);
   if (!mmWeeklyQuestAsset.empty()) DataAsset::Load(mmWeeklyQuestAsset, mmWeeklyQuestDatas);
   if (!mmAchivementQuestAsset.empty()) DataAsset::Load(mmAchivementQuestAsset, mmAchivementQuestDatas);
+  // A challenge stage is known by its position (its scene name and its stored difficulty states
+  // use it), so an asset that cannot be used ends the list there: skipping it would move every
+  // later stage onto the number, scene and saved states of the one before.
   challengeDataList.clear();
-  for (const std::string& path : challengeDataAssets) {
+  for (std::size_t i = 0; i < challengeDataAssets.size(); ++i) {
+    const std::string& path = challengeDataAssets[i];
     EnemyChallengeSpawnAsset asset;
-    if (!DataAsset::Load(path, asset)) continue;
-    const std::string problems = asset.Problems(10);
+    std::string problems;
+    if (!DataAsset::Load(path, asset)) {
+      problems = "it could not be loaded";
+    } else {
+      problems = asset.Problems(10);
+    }
     if (!problems.empty()) {
-      engine::Log::Error("GlobalConfig: challenge asset '" + path + "' left out: " + problems);
-      continue;
+      engine::Log::Error("GlobalConfig: challenge asset '" + path + "' (stage " + std::to_string(i) + ") left out: " +
+                         problems + "; challenge stages end at " + std::to_string(i));
+      break;
     }
     challengeDataList.push_back(std::move(asset));
   }

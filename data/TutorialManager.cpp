@@ -5,5 +5,5 @@
 
 ENGINE_REGISTER_COMPONENT(TutorialManager)
 
-int TutorialManager::CacheTutor1() const { return engine::PlayerPrefs::GetInt(CacheTutor1Key, 0); }
-void TutorialManager::SetCacheTutor1(int value) { engine::PlayerPrefs::SetInt(CacheTutor1Key, value); }
+int TutorialManager::CacheTutor1() const { return engine::PlayerPrefs::GetInt(CACHE_TUTOR::CacheTutor1, 0); }
+void TutorialManager::SetCacheTutor1(int value) { engine::PlayerPrefs::SetInt(CACHE_TUTOR::CacheTutor1, value); }

@@ -4,9 +4,13 @@
 
 #include "framework/Tesk_Singleton.h"
 
+// Stored tutorial keys.
+struct CACHE_TUTOR {
+  static constexpr const char* CacheTutor1 = "CacheTutor1";
+};
+
 class TutorialManager : public Tesk_PersistentSingleton<TutorialManager> {
  public:
-  static constexpr const char* CacheTutor1Key = "CacheTutor1";
   bool isInTutoral = false;
 
   int CacheTutor1() const;

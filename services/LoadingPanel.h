@@ -22,8 +22,8 @@ class LoadingPanel : public Tesk_PersistentSingleton<LoadingPanel> {
   // Its routines end with it; a change cut off that way must not block every later one.
   void OnDeactivated() override { loading_ = 0; }
 
-  // A second call while a change is still in flight is ignored (with a log line): it would
-  // load the scene twice and run both continuations.
+  // A second call while a change is still in flight starts a second load, and both
+  // continuations run: callers that spend on a change guard against a double tap themselves.
   void GotoScene(const std::string& scene, std::function<void()> then);
   // The same change without the music fade.
   void OnShowIntertitialAdComplete(const std::string& scene, std::function<void()> then);

@@ -129,6 +129,7 @@ class RemoteConfigSDK : public Tesk_PersistentSingleton<Record> {
           e.kind != RemoteFieldKind::Flag)
         continue;
       std::string value = e.defaultText(Self());
+      if (e.kind == RemoteFieldKind::Flag) value = value == "true" ? "True" : "False";
       out += e.name + ": <color='#FF0000'>";
       if (value.size() >= 301) out += value.substr(0, 300) + "...</color>\n";
       else out += value + "</color>\n";

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <limits>
-#include <sstream>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -115,6 +114,119 @@ std::string ColorText(const engine::Color& c) {
   return text;
 }
 
+namespace {
+
+std::string NodeText(const engine::JsonNode& v) {
+  switch (v.GetKind()) {
+    case engine::JsonNode::Kind::String: return v.AsString();
+    case engine::JsonNode::Kind::Null: return std::string();
+    case engine::JsonNode::Kind::Bool: return v.AsBool() ? "True" : "False";
+    case engine::JsonNode::Kind::Integer: return std::to_string(v.AsInteger());
+    case engine::JsonNode::Kind::Real: return engine::InvariantNumber::Format(v.AsReal());
+    default: return v.Dump();
+  }
+}
+
+bool NodeToReal(const engine::JsonNode& v, double& out) {
+  if (v.IsNumber()) out = v.AsReal();
+  else if (v.IsString()) return engine::InvariantNumber::ParseDouble(v.AsString(), out);
+  else if (v.IsBool()) out = v.AsBool() ? 1 : 0;
+  else return false;
+  return true;
+}
+
+bool NodeToInteger(const engine::JsonNode& v, int64_t& out) {
+  if (v.IsInteger()) {
+    out = v.AsInteger();
+    return true;
+  }
+  if (v.IsString()) return engine::InvariantNumber::ParseInt64(v.AsString(), out);
+  double d = 0;
+  if (!NodeToReal(v, d)) return false;
+  // Half to even (1.5 -> 2, 2.5 -> 2); the member's own width is checked when the record is read.
+  const double r = std::nearbyint(d);
+  if (!std::isfinite(r) || r < -9.2e18 || r > 9.2e18) return false;
+  out = static_cast<int64_t>(r);
+  return true;
+}
+
+bool NodeToFlag(const engine::JsonNode& v, bool& out) {
+  engine::Value value;
+  if (v.IsBool()) value = engine::Value(v.AsBool());
+  else if (v.IsNumber()) value = engine::Value(v.AsReal());
+  else if (v.IsString()) value = engine::Value(v.AsString());
+  else return false;
+  return ValueToFlag(value, out);
+}
+
+bool IsEmptyText(const engine::JsonNode& v) { return v.IsNull() || (v.IsString() && v.AsString().empty()); }
+
+// A nested record or list may come as JSON or as JSON text.
+bool Nested(const engine::JsonNode& v, engine::JsonNode& out) {
+  if (!v.IsString()) {
+    out = v;
+    return true;
+  }
+  std::string error;
+  return engine::JsonNode::Parse(v.AsString(), out, error);
+}
+
+}  // namespace
+
+bool ConformToShape(const engine::JsonNode& shape, const engine::JsonNode& input, engine::JsonNode& out) {
+  using Kind = engine::JsonNode::Kind;
+  if (!shape.IsObject() || !input.IsObject()) return false;
+  engine::JsonNode result = engine::JsonNode::MakeObject();
+  for (const auto& [name, member] : shape.Members()) {
+    const engine::JsonNode* value = input.Find(name);
+    if (!value) return false;
+    engine::JsonNode converted;
+    switch (member.GetKind()) {
+      case Kind::Bool: {
+        bool b = false;
+        if (!NodeToFlag(*value, b)) return false;
+        converted = engine::JsonNode::MakeBool(b);
+        break;
+      }
+      case Kind::Integer: {
+        int64_t i = 0;
+        if (!NodeToInteger(*value, i)) return false;
+        converted = engine::JsonNode::MakeInteger(i);
+        break;
+      }
+      case Kind::Real:
+      case Kind::Null: {
+        double d = 0;
+        if (!NodeToReal(*value, d)) return false;
+        converted = engine::JsonNode::MakeReal(d);
+        break;
+      }
+      case Kind::String: converted = engine::JsonNode::MakeString(NodeText(*value)); break;
+      case Kind::Object: {
+        // No text: the nested record keeps its defaults.
+        if (IsEmptyText(*value)) {
+          converted = member;
+          break;
+        }
+        engine::JsonNode nested;
+        if (!Nested(*value, nested) || !ConformToShape(member, nested, converted)) return false;
+        break;
+      }
+      case Kind::Array: {
+        if (IsEmptyText(*value)) {
+          converted = member;
+          break;
+        }
+        if (!Nested(*value, converted) || !converted.IsArray()) return false;
+        break;
+      }
+    }
+    result.AddMember(name, std::move(converted));
+  }
+  out = std::move(result);
+  return true;
+}
+
 }  // namespace remote_fields
 
 namespace Tesk::Framework {
@@ -122,12 +234,14 @@ namespace Tesk::Framework {
 namespace {
 constexpr const char* kDefaultsKey = "isSetDefaultRemoteValues";
 
+// One piece more than there are separators, so empty text is one empty piece (which is not a
+// number) rather than an empty list.
 std::vector<std::string> Split(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  std::string part;
-  std::istringstream in(text);
-  while (std::getline(in, part, separator)) parts.push_back(part);
-  if (!text.empty() && text.back() == separator) parts.emplace_back();
+  std::vector<std::string> parts(1);
+  for (char c : text) {
+    if (c == separator) parts.emplace_back();
+    else parts.back().push_back(c);
+  }
   return parts;
 }
 }  // namespace

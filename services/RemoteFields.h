@@ -36,6 +36,11 @@ bool ValueToFloat(const engine::Value& v, float& out);
 bool ValueToFlag(const engine::Value& v, bool& out);
 std::string ValueText(const engine::Value& v);
 std::string ColorText(const engine::Color& c);
+// A record's JSON object converted member by member as remote values convert (numbers from
+// text, integers rounded half to even, flags from "true"/"false", any value as text), each
+// member's kind taken from `shape`, the record's own defaults written out. A member that is
+// missing or does not convert makes it false; extra members are dropped.
+bool ConformToShape(const engine::JsonNode& shape, const engine::JsonNode& input, engine::JsonNode& out);
 
 template <class M>
 constexpr RemoteFieldKind KindOf() {
@@ -158,8 +163,17 @@ std::optional<S> DeserializeRemoteRecord(const std::string& json) {
     }
     return record;
   } else if constexpr (engine::DescribedRecord<S>) {
+    // The same lenient conversion as a DescribeRemote record: the record's typed reader alone
+    // would turn down 1.5 for an integer or "true" for a flag.
     S record{};
-    if (!engine::FromJsonStrict(json, record)) return std::nullopt;
+    engine::JsonNode shape, input, conformed;
+    engine::record_json::Write(record, shape);
+    std::string error;
+    if (!engine::JsonNode::Parse(json, input, error) || !remote_fields::ConformToShape(shape, input, conformed))
+      return std::nullopt;
+    engine::record_json::ReadContext context;
+    context.strict = true;
+    if (!engine::record_json::Read(conformed, record, context)) return std::nullopt;
     return record;
   } else {
     return std::nullopt;

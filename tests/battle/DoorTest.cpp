@@ -88,6 +88,24 @@ TEST(DoorTest, TheClosingZonePullsBothLeavesShutWhileTheHeroineIsInside) {
   EXPECT_FLOAT_EQ(w.RightX(), 0);
 }
 
+TEST(DoorTest, ZonesAnswerSolidContactsAsTheyAnswerTriggers) {
+  DoorWorld w;
+  auto& zone = engine::GameObject::Create("Zone").AddComponent<DoorClose>();
+  zone.transDoorL = w.left;
+  zone.transDoorR = w.right;
+  zone.OnCollisionStay(w.Toucher("Player"));
+  w.eng.Frames(40);
+  EXPECT_FLOAT_EQ(w.LeftX(), 0);
+  EXPECT_FLOAT_EQ(w.RightX(), 0);
+
+  w.Subscriber("A");
+  w.game->GameStart();
+  auto& end = engine::GameObject::Create("End").AddComponent<TriggerCompleteLevel>();
+  end.OnCollisionEnter(w.Toucher("Player"));
+  EXPECT_TRUE(end.isTrigger);
+  EXPECT_EQ(w.game->game_State, GAME_STATE::GAME_COMPLETE);
+}
+
 TEST(TriggerCompleteLevelTest, TheFirstHeroineContactWinsTheRunOnce) {
   BattleWorld w;
   w.Subscriber("A");

@@ -15,6 +15,7 @@
 #include "battle/MolotovPooling.h"
 #include "battle/NadeExplosionPooling.h"
 #include "battle/NadePooling.h"
+#include "battle/PlayerBulletPooling.h"
 #include "battle/RocketPooling.h"
 #include "platform/engine/Log.h"
 #include "platform/physics/PhysicsSystem.h"
@@ -137,6 +138,35 @@ TEST(PoolArmingTest, ItemsCarryTheRequestsValues) {
   EXPECT_EQ(grenade->GetComponent<engine::SphereCollider>()->radius, 2);
   EXPECT_EQ(grenade->damage, 30);
   EXPECT_FALSE(grenade->isStun);
+}
+
+TEST(PoolArmingTest, DamageNumbersReadAsPlainNumbers) {
+  BattleWorld w;
+  auto& texts = engine::GameObject::Create("Texts").AddComponent<FloatingDamageTextPooling>();
+  Fill<FloatingText>(texts, texts.floatingTexts, 1);
+  struct Case {
+    float dmg;
+    const char* text;
+  };
+  for (const Case& c : {Case{250, "250"}, Case{12.5f, "12.5"}, Case{0.1f, "0.1"}, Case{1234567, "1234567"},
+                        Case{10000000, "10000000"}, Case{123456.5f, "123456.5"}, Case{0, "0"}}) {
+    SCOPED_TRACE(c.text);
+    texts.floatingTexts[0]->gameObject().SetActive(false);
+    FloatingText* t = texts.SpawnFloatingText(c.dmg, {});
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->text, c.text);
+  }
+}
+
+TEST(PoolArmingTest, ABulletKindWithoutAListIsReportedOnce) {
+  BattleWorld w;
+  auto& bullets = engine::GameObject::Create("Bullets").AddComponent<PlayerBulletPooling>();
+  engine::LogCapture capture;
+  for (int shot = 0; shot < 3; ++shot) EXPECT_EQ(bullets.SpawnBullet(1, 4, bullets.transform(), 10, nullptr, 0), nullptr);
+  const std::string line = "no list for bullet kind 4";
+  const std::string& text = capture.Text();
+  EXPECT_NE(text.find(line), std::string::npos) << text;
+  EXPECT_EQ(text.find(line), text.rfind(line)) << text;
 }
 
 TEST(LaunchPoolTest, RocketsAndStrongDroneBulletsWaitForAVisibleEnemy) {

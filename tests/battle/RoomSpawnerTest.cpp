@@ -171,6 +171,18 @@ TEST(RoomChainTest, AOneRoomLevelSpawnsNothingAndOpensNoDoor) {
   EXPECT_FALSE(w.game->SetRoomOpen());
 }
 
+TEST(RoomChainTest, ATwoRoomLevelClosesItsSecondRoomWithTheBoss) {
+  ChainWorld w(2);
+  w.game->GamePrepare();
+  w.eng.Frames(1);
+  w.Touch(*w.doors[0]);
+  ASSERT_EQ(w.game->currentRoomID, 1);
+  w.eng.Frames(200, 0.02f);
+  EXPECT_NE(w.Closing(*w.rooms[1], EnemyMode::Boss), nullptr);
+  EXPECT_EQ(w.Closing(*w.rooms[1], EnemyMode::MiniBoss), nullptr);
+  EXPECT_EQ(w.bossWarnings, 1);
+}
+
 TEST(RoomChainTest, DoorsStayShutDuringTheFirstPlay) {
   ChainWorld w(2);
   w.User().SetIsFirstTimePlay(true);

@@ -2,10 +2,15 @@
 // SetProgressQuest's rules, the calendar wraps, and stored text that no longer reads.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "data/GlobalConfig.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "tests/data/DataTestSupport.h"
+#include "tests/support/TestContent.h"
 
 namespace {
 
@@ -179,6 +184,49 @@ TEST_F(GlobalConfigTest, ChallengeAndStageRewardStatesUseComposedKeys) {
   EXPECT_EQ(next.challengeDataList[2].challengeDifficultyList[2].stateMode, ChallengeStateMode::Completed);
   EXPECT_EQ(Row(next, QUESTTYPE::Achievement, "mission_10")->ProgressCurrent, 1);
   EXPECT_EQ(next.listRewardStage[1].status, StageRewardIndentity::Claimed);
+}
+
+// A challenge stage is its position in the list: its scene and its stored states use that number,
+// so an asset that cannot be used must not shift the later ones down.
+TEST(GlobalConfigChallengeAssets, AnUnusableAssetEndsTheListWithoutShiftingLaterStages) {
+  auto asset = [](int ratio, int minutes) {
+    std::string rows;
+    for (int i = 0; i < minutes; ++i) rows += std::string(i ? "," : "") + R"({"normalEnemySpawnBetweenEachTimeInAMinute":1})";
+    return R"({"generalSpawnTime":[)" + rows + R"(],"meleeToRangeEnemySpawnRatio":)" + std::to_string(ratio) + "}";
+  };
+  const struct { const char* name; std::vector<std::string> paths; std::vector<int> ratios; } cases[] = {
+      {"all usable", {"c/A.json", "c/B.json", "c/C.json"}, {11, 22, 33}},
+      {"missing in the middle", {"c/A.json", "c/Missing.json", "c/C.json"}, {11}},
+      {"incomplete in the middle", {"c/A.json", "c/Short.json", "c/C.json"}, {11}},
+      {"first one missing", {"c/Missing.json", "c/A.json"}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_support::TestEngine eng;
+    eng.content.Write("c/A.json", asset(11, 10));
+    eng.content.Write("c/B.json", asset(22, 10));
+    eng.content.Write("c/C.json", asset(33, 10));
+    eng.content.Write("c/Short.json", asset(44, 3));
+    std::string paths;
+    for (const std::string& p : c.paths) paths += (paths.empty() ? "\"" : ",\"") + p + "\"";
+    eng.content.Write("templates/Config.json", R"({"object":{"name":"GlobalConfig","components":[{"type":"GlobalConfig",)"
+                                               R"("mmDailyQuestAsset":"","mmWeeklyQuestAsset":"","mmAchivementQuestAsset":"",)"
+                                               R"("talentJsonAsset":"","iapJsonAsset":"","listRewardStageAsset":"",)"
+                                               R"("enemyDailyModeAsset":"","rewardTotalAsset":"","challengeDataAssets":[)" +
+                                                   paths + "]}]}}");
+    engine::PlayerPrefs::SetInt("DataChallengeBtn01", 2);
+    engine::LogCapture log;
+    ASSERT_NE(engine::Instantiate("Config"), nullptr);
+    engine::Log::SetEnabled(true);
+    const GlobalConfig& g = *GlobalConfig::Instance();
+    std::vector<int> ratios;
+    for (const auto& a : g.challengeDataList) ratios.push_back(a.meleeToRangeEnemySpawnRatio);
+    EXPECT_EQ(ratios, c.ratios);
+    if (!g.challengeDataList.empty()) {
+      EXPECT_EQ(g.challengeDataList[0].challengeDifficultyList[1].stateMode, ChallengeStateMode::Completed);
+    }
+    EXPECT_EQ(log.Contains("left out"), c.ratios.size() < c.paths.size()) << log.Text();
+  }
 }
 
 TEST_F(GlobalConfigTest, IsoWeeks) {

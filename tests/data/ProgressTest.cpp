@@ -85,6 +85,7 @@ TEST_F(ProgressTest, TutorialResumeStep) {
   EXPECT_EQ(tutorial.CacheTutor1(), 0);
   tutorial.SetCacheTutor1(8);
   EXPECT_EQ(Prefs::GetInt("CacheTutor1"), 8);
+  EXPECT_STREQ(CACHE_TUTOR::CacheTutor1, "CacheTutor1");
 }
 
 TEST_F(ProgressTest, CharactersOwnershipAndSpecialties) {
@@ -107,6 +108,8 @@ TEST_F(ProgressTest, CharactersOwnershipAndSpecialties) {
   EXPECT_EQ(asset.GetSpecialtyAddHpValuePercent(), 15);
   EXPECT_EQ(asset.GetSpecialtyAddAttackValuePercent(), 0);
   EXPECT_EQ(asset.GetAddingHpValueToStats(static_cast<CharacterID>(5)), 0);  // no row: no bonus
+  EXPECT_EQ(asset.skillDefineDict.at(CharacterSpecialty::AddTotalAttackPercent), "ATK");
+  EXPECT_EQ(asset.skillDefineDict.at(CharacterSpecialty::AddTotalHpPercent), "HP");
 }
 
 TEST_F(ProgressTest, CostumesFallBackToTheDefaults) {

@@ -213,6 +213,8 @@ TEST_F(UserDataTest, RefillAllowanceStartsOverOnANewDay) {
   EXPECT_EQ(user->TurnBuyEnergy(), 3);
   user->SetTurnBuyEnergy(user->TurnBuyEnergy() - 1);
   EXPECT_EQ(user->TurnBuyEnergy(), 2);
+  GlobalConfig::Instance()->SetLastDayLogin(14);  // the login calendar records the new day
+  EXPECT_EQ(user->TurnBuyEnergy(), 2);
   // Exactly a month later the stored day of the month matches, but it is not the same day.
   launches.now = engine::DateTime(2024, 4, 14, 8, 0, 0);
   EXPECT_EQ(user->TurnBuyEnergy(), 3);

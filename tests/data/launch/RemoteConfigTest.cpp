@@ -60,7 +60,13 @@ INSTANTIATE_TEST_SUITE_P(
                   R"({"InterAdsConfigs": "{\"forcedShowOnDailyMode\":true,\"forcedShowOnChallenge\":true,\"chapter\":1,\"level\":1,\"capping\":45}"})",
                   45, true},
         MergeCase{"MissingField", R"({"InterAdsConfigs": "{\"forcedShowOnDailyMode\":true,\"chapter\":1,\"level\":1,\"capping\":45}"})", 300, true},
-        MergeCase{"FlagOnly", R"({"IsShowBtnAdsSuperBox": "false"})", 300, false}),
+        MergeCase{"FlagOnly", R"({"IsShowBtnAdsSuperBox": "false"})", 300, false},
+        MergeCase{"FractionalIntegerRoundsHalfToEven",
+                  R"({"InterAdsConfigs": "{\"forcedShowOnDailyMode\":true,\"forcedShowOnChallenge\":true,\"chapter\":1,\"level\":1,\"capping\":44.5}"})",
+                  44, true},
+        MergeCase{"ValuesAsText",
+                  R"({"InterAdsConfigs": "{\"forcedShowOnDailyMode\":\"false\",\"forcedShowOnChallenge\":\"True\",\"chapter\":\"2\",\"level\":1,\"capping\":\"45\"}"})",
+                  45, true}),
     [](const testing::TestParamInfo<MergeCase>& info) { return std::string(info.param.name); });
 
 TEST(RemoteConfigTest, KeyWithoutPushedDefaultKeepsItsBuiltInValue) {

@@ -10,6 +10,8 @@
 #include "framework/UIHelper.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Screen.h"
+#include "services/AnalyticHelperCore.h"
+#include "services/AnalyticsBootstrap.h"
 #include "services/SoundManager.h"
 #include "services/UrlOpener.h"
 #include "tests/support/TestContent.h"
@@ -20,7 +22,7 @@ using namespace engine;
 
 // The game's own popup templates, opened under the game's "Popups" canvas.
 class FrameworkPopupsTest : public testing::Test {
- protected:
+ public:
   void SetUp() override {
     Screen::Of();
     // As in the game, the sound manager and the preference store (and their engine systems)
@@ -34,7 +36,27 @@ class FrameworkPopupsTest : public testing::Test {
       return true;
     });
   }
-  void TearDown() override { UrlOpener::SetLauncher(previousLauncher); }
+  void TearDown() override {
+    UrlOpener::SetLauncher(previousLauncher);
+    if (countingEvents) {
+      AnalyticHelperCore::SetObserver(std::move(previousObserver));
+      AnalyticsBootstrap::ResetProcessState();
+    }
+  }
+
+  // From here on the analytics back end counts as ready and its events are kept in `events`.
+  void CountEvents() {
+    countingEvents = true;
+    AnalyticsBootstrap::backendStatus = BackendStatus::Ready;
+    previousObserver = AnalyticHelperCore::SetObserver([this](const AnalyticEventRecord& e) { events.push_back(e); });
+  }
+
+  // Clicks played since `before`, read from the sound manager's round-robin channel.
+  int ClicksSince(int before) const {
+    const SoundManager* sound = SoundManager::Instance();
+    const int n = static_cast<int>(sound->chanels.size());
+    return (sound->channel - before + n) % n;
+  }
 
   void Tap(Vec2 p) {
     Screen::Of().input().PressPointer(p);
@@ -47,6 +69,9 @@ class FrameworkPopupsTest : public testing::Test {
   GameObject* root = nullptr;
   std::vector<std::string> opened;
   UrlOpener::Launcher previousLauncher;
+  bool countingEvents = false;
+  AnalyticHelperCore::Observer previousObserver;
+  std::vector<AnalyticEventRecord> events;
 };
 
 struct TemplateCase {
@@ -180,5 +205,78 @@ TEST_F(FrameworkPopupsTest, ForceUpdateOffersTheStoreAndCanAlwaysBeDismissed) {
   eng.Frames(25);
   EXPECT_FALSE(go);
 }
+
+struct CloseCase {
+  const char* name;
+  std::function<void(FrameworkPopupsTest&)> openAndClose;
+  int clicks;
+  const char* counted;  // ButtonClickPos of the one event logged, or none
+};
+
+void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
+
+class PopupCloseTest : public FrameworkPopupsTest, public testing::WithParamInterface<CloseCase> {};
+
+// Closing by hand clicks (the message popup also counts the press), closing itself does neither,
+// and a deactivated popup ignores Close.
+const CloseCase kCloses[] = {
+    {"ExitPopUpNo",
+     [](FrameworkPopupsTest& t) {
+       UIHelper::ShowPopUp("ExitPopUp");
+       t.eng.Frames(20);
+       ExitPopUp::instance()->noButton->Press();
+     },
+     1, nullptr},
+    {"MessagePressedWithoutCloseButton",
+     [](FrameworkPopupsTest& t) {
+       UIHelper::ShowMessage("Tap anywhere", false);
+       t.eng.Frames(20);
+       Screen::Of().input().PressPointer({360, 640});
+       t.eng.Frames(1);
+       Screen::Of().input().ReleasePointer({360, 640});
+     },
+     1, "close_message_popup"},
+    {"MessageCloseButton",
+     [](FrameworkPopupsTest& t) {
+       UIHelper::ShowMessage("Saved!", true);
+       t.eng.Frames(20);
+       MessagePopup::instance()->_closeBtn->Press();
+     },
+     1, "close_message_popup"},
+    {"SmallMessageClosesItself",
+     [](FrameworkPopupsTest& t) {
+       UIHelper::ShowSmallMessage("Copied");
+       t.eng.Frames(static_cast<int>(MessagePopup::instance()->autoCloseTime * 60) + 5);
+     },
+     0, nullptr},
+    {"DeactivatedExitPopUp",
+     [](FrameworkPopupsTest& t) {
+       UIHelper::ShowPopUp("ExitPopUp");
+       t.eng.Frames(20);
+       ExitPopUp::instance()->gameObject().SetActive(false);
+       ExitPopUp::instance()->Close();
+     },
+     0, nullptr},
+};
+
+TEST_P(PopupCloseTest, ClicksAndCountsAsItWasClosed) {
+  const CloseCase& c = GetParam();
+  CountEvents();
+  const int before = SoundManager::Instance()->channel;
+  c.openAndClose(*this);
+  eng.Frames(25);
+  EXPECT_EQ(ClicksSince(before), c.clicks);
+  if (c.counted) {
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].name, "Button_Click");
+    EXPECT_EQ(events[0].parameter, "ButtonClickPos");
+    EXPECT_EQ(events[0].value, c.counted);
+  } else {
+    EXPECT_TRUE(events.empty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Closes, PopupCloseTest, testing::ValuesIn(kCloses),
+                         [](const testing::TestParamInfo<CloseCase>& i) { return std::string(i.param.name); });
 
 }  // namespace

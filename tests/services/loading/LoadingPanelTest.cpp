@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "services/LoadingPanel.h"
+#include "services/MusicPlayer.h"
 #include "tests/services/loading/LoadingTestSupport.h"
 
 namespace {
@@ -115,6 +118,47 @@ TEST_F(LoadingPanelTest, AMissingSceneRunsNoContinuationAndLiftsTheScreen) {
   EXPECT_FALSE(panel->IsLoading());
   EXPECT_TRUE(log.Contains("NoSuchScene"));
   EXPECT_NE(GameObject::Find("InFirst"), nullptr) << "the old scene stays";
+}
+
+TEST_F(LoadingPanelTest, OnlyTheSceneChangeFadesTheMusicOutAndRewindsIt) {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 0);  // the mixer path without a sound card
+  eng.content.Write("templates/MusicPlayer.json", loading_test::GameTemplate("MusicPlayer"));
+  std::filesystem::create_directories(eng.content.path() / "audio");
+  std::filesystem::copy_file(std::filesystem::path(GAME_SOURCE_DIR) / "content/audio/music_home.wav",
+                             eng.content.path() / "audio/music_home.wav");
+  ASSERT_NE(Instantiate("MusicPlayer"), nullptr);
+  MusicPlayer* music = MusicPlayer::Instance();
+  ASSERT_NE(music, nullptr);
+
+  const struct {
+    const char* name;
+    bool afterAd;  // the change that follows an interstitial
+    bool fades;
+  } cases[] = {
+      {"GotoScene", false, true},
+      {"after an interstitial", true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    music->SetupAudioMusic(MUSIC_TYPE::HOME);
+    music->SmoothPlay(0);
+    eng.Frames(30);
+    ASSERT_TRUE(music->IsPlaying());
+    ASSERT_GT(music->GetPosition(), 0.3f);
+
+    int thenRuns = 0;
+    if (c.afterAd) panel->OnShowIntertitialAdComplete("Second", [&] { ++thenRuns; });
+    else panel->GotoScene("Second", [&] { ++thenRuns; });
+    eng.Frames(12);  // past the 0.1 s fade, before the new scene is shown
+    EXPECT_EQ(music->IsPlaying(), !c.fades);
+    if (c.fades) {
+      EXPECT_FLOAT_EQ(music->currVolume, 0.0f);
+      EXPECT_FLOAT_EQ(music->GetPosition(), 0.0f) << "rewound for the next track";
+    } else {
+      EXPECT_FLOAT_EQ(music->currVolume, 0.7f);
+    }
+    ASSERT_TRUE(RunUntil([&] { return thenRuns == 1; }));
+  }
 }
 
 TEST_F(LoadingPanelTest, ALaterCopyOfThePanelRemovesItself) {

@@ -23,6 +23,28 @@ struct Pacing {
   }
 };
 
+// The same record described only for the record JSON layer, as the game's remote records are.
+struct PlainPacing {
+  bool forced = true;
+  int32_t chapter = 1;
+  float ratio = 0;
+  std::string label;
+  static void Describe(engine::RecordFields<PlainPacing>& f) {
+    f.Field("forced", &PlainPacing::forced)
+        .Field("chapter", &PlainPacing::chapter)
+        .Field("ratio", &PlainPacing::ratio)
+        .Field("label", &PlainPacing::label);
+  }
+};
+
+struct PlainOuter {
+  PlainPacing inner;
+  int32_t count = 0;
+  static void Describe(engine::RecordFields<PlainOuter>& f) {
+    f.Field("inner", &PlainOuter::inner).Field("count", &PlainOuter::count);
+  }
+};
+
 class TestRecord : public RemoteConfigSDK<TestRecord> {
  public:
   std::string Text = "builtin";
@@ -193,28 +215,73 @@ TEST(RemoteConfigSDKTest, SecondLaunchPushesNothingAndASecondRecordDoesNothing) 
   EXPECT_TRUE(RemoteConfigUtils::isSetDefaultRemoteValues());
 }
 
+template <class Record>
+void CheckDeserializeRemoteToClass() {
+  struct Case {
+    const char* json;
+    bool ok;
+    bool forced;
+    int32_t chapter;
+    float ratio;
+    const char* label;
+  };
+  const Case cases[] = {
+      {R"({"forced": true, "chapter": 1.5, "ratio": 1, "label": "a"})", true, true, 2, 1, "a"},
+      {R"({"forced": true, "chapter": 2.5, "ratio": 1, "label": "a"})", true, true, 2, 1, "a"},
+      {R"({"forced": true, "chapter": 7, "ratio": 1, "label": "a", "more": [1]})", true, true, 7, 1, "a"},
+      {R"({"forced": "False", "chapter": "4", "ratio": "0.25", "label": 3})", true, false, 4, 0.25f, "3"},
+      {R"({"forced": 0, "chapter": true, "ratio": 2, "label": false})", true, false, 1, 2, "False"},
+      {R"({"forced": true, "chapter": 7, "ratio": 1})", false, false, 0, 0, ""},
+      {R"({"forced": true, "chapter": 3000000000, "ratio": 1, "label": "a"})", false, false, 0, 0, ""},
+      {R"({"forced": true, "chapter": "1.5", "ratio": 1, "label": "a"})", false, false, 0, 0, ""},
+      {R"({"forced": "maybe", "chapter": 1, "ratio": 1, "label": "a"})", false, false, 0, 0, ""},
+      {R"([1, 2])", false, false, 0, 0, ""},
+      {"not json", false, false, 0, 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.json);
+    std::optional<Record> p = RemoteConfigUtils::DeserializeRemoteToClass<Record>(c.json);
+    ASSERT_EQ(p.has_value(), c.ok);
+    if (p) {
+      EXPECT_EQ(p->forced, c.forced);
+      EXPECT_EQ(p->chapter, c.chapter);
+      EXPECT_FLOAT_EQ(p->ratio, c.ratio);
+      EXPECT_EQ(p->label, c.label);
+    }
+  }
+}
+
 TEST(RemoteConfigUtilsTest, DeserializeRemoteToClass) {
+  {
+    SCOPED_TRACE("described for the remote layer");
+    CheckDeserializeRemoteToClass<Pacing>();
+  }
+  {
+    SCOPED_TRACE("described for record JSON");
+    CheckDeserializeRemoteToClass<PlainPacing>();
+  }
+}
+
+TEST(RemoteConfigUtilsTest, DeserializeNestedRecords) {
   struct Case {
     const char* json;
     bool ok;
     int32_t chapter;
   };
   const Case cases[] = {
-      {R"({"forced": true, "chapter": 1.5, "ratio": 1, "label": "a"})", true, 2},
-      {R"({"forced": true, "chapter": 2.5, "ratio": 1, "label": "a"})", true, 2},
-      {R"({"forced": true, "chapter": 7, "ratio": 1, "label": "a", "more": [1]})", true, 7},
-      {R"({"forced": true, "chapter": 7, "ratio": 1})", false, 0},
-      {R"({"forced": true, "chapter": 3000000000, "ratio": 1, "label": "a"})", false, 0},
-      {R"({"forced": "maybe", "chapter": 1, "ratio": 1, "label": "a"})", false, 0},
-      {R"([1, 2])", false, 0},
-      {"not json", false, 0},
+      {R"({"inner": {"forced": true, "chapter": 3.5, "ratio": 1, "label": "a"}, "count": 1})", true, 4},
+      {R"({"inner": "{\"forced\": true, \"chapter\": 5, \"ratio\": 1, \"label\": \"a\"}", "count": 1})", true, 5},
+      {R"({"inner": "", "count": 1})", true, 1},  // no text: the nested record keeps its defaults
+      {R"({"inner": {"forced": true, "chapter": 3}, "count": 1})", false, 0},
+      {R"({"inner": {"forced": true, "chapter": 3, "ratio": 1, "label": "a"}})", false, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.json);
-    std::optional<Pacing> p = RemoteConfigUtils::DeserializeRemoteToClass<Pacing>(c.json);
+    std::optional<PlainOuter> p = RemoteConfigUtils::DeserializeRemoteToClass<PlainOuter>(c.json);
     ASSERT_EQ(p.has_value(), c.ok);
     if (p) {
-      EXPECT_EQ(p->chapter, c.chapter);
+      EXPECT_EQ(p->inner.chapter, c.chapter);
+      EXPECT_EQ(p->count, 1);
     }
   }
 }
@@ -237,6 +304,11 @@ TEST(RemoteConfigUtilsTest, Arrays) {
   EXPECT_EQ(RemoteConfigUtils::GetIntArray("1,2,3", ',', {9}), (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(RemoteConfigUtils::GetFloatArray("0.5;2", ';', {}), (std::vector<float>{0.5f, 2}));
   EXPECT_EQ(RemoteConfigUtils::GetFloatArray("0,5", ';', {1}), std::vector<float>{1});
+  // Empty text and a trailing separator leave an empty piece, which is no number.
+  EXPECT_EQ(RemoteConfigUtils::GetIntArray("", ',', {9}), std::vector<int>{9});
+  EXPECT_EQ(RemoteConfigUtils::GetIntArray("1,2,", ',', {9}), std::vector<int>{9});
+  EXPECT_EQ(RemoteConfigUtils::GetFloatArray("", ';', {1}), std::vector<float>{1});
+  EXPECT_EQ(RemoteConfigUtils::GetIntArray("7", ',', {9}), std::vector<int>{7});
   EXPECT_EQ(RemoteConfigUtils::GetStringArray(R"({"b": "x", "a": 2, "c": true})"),
             (std::vector<std::string>{"x", "2", "True"}));
   EXPECT_TRUE(RemoteConfigUtils::GetStringArray("[1]").empty());
@@ -249,6 +321,7 @@ TEST(RemoteConfigSDKTest, ExportToStringCutsLongValues) {
   const std::string text = record.ExportToString();
   EXPECT_NE(text.find("Text: <color='#FF0000'>" + std::string(300, 'a') + "...</color>\n"), std::string::npos);
   EXPECT_NE(text.find("Count: <color='#FF0000'>3</color>\n"), std::string::npos);
+  EXPECT_NE(text.find("Flag: <color='#FF0000'>True</color>\n"), std::string::npos);
   EXPECT_EQ(text.find("Tint"), std::string::npos);
 }
 
