@@ -89,7 +89,8 @@ bool ParseJson(const std::string& text, Value& out, std::string* error) {
     if (error) {
       // Parse again with exceptions only to get the position for the message.
       try {
-        (void)Json::parse(text);
+        Json again = Json::parse(text);
+        static_cast<void>(again);
       } catch (const std::exception& e) {
         *error = e.what();
       }
