@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -91,6 +93,8 @@ struct FixedStepCase {
   int frames;
   int expectedSteps;
 };
+// Names the case in test output instead of dumping its bytes.
+[[maybe_unused]] void PrintTo(const FixedStepCase& c, std::ostream* os) { *os << "dt " << c.dt << " x" << c.frames; }
 
 class FixedStepTest : public ::testing::TestWithParam<FixedStepCase> {};
 

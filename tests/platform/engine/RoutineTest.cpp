@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -154,6 +156,8 @@ struct ScaleCase {
   bool realTime;
   bool expectRan;
 };
+// Names the case in test output instead of dumping its bytes.
+[[maybe_unused]] void PrintTo(const ScaleCase& c, std::ostream* os) { *os << (c.realTime ? "real-time wait" : "game-time wait"); }
 
 class TimeScaleZeroTest : public ::testing::TestWithParam<ScaleCase> {};
 

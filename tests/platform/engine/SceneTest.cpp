@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/KeepAcrossScenes.h"
 #include "platform/engine/Log.h"
@@ -135,6 +137,8 @@ struct BadDoc {
   const char* doc;
   const char* expected;  // part of the message
 };
+// Names the case in test output instead of dumping its bytes.
+[[maybe_unused]] void PrintTo(const BadDoc& c, std::ostream* os) { *os << "expects \"" << c.expected << "\""; }
 
 class LoadErrorTest : public ::testing::TestWithParam<BadDoc> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "platform/engine/Engine.h"
 #include "support/TestContent.h"
 
@@ -38,6 +40,8 @@ TEST(TransformTest, LocalAndWorldConversions) {
 struct EulerCase {
   Vec3 euler;
 };
+// Names the case in test output instead of dumping its bytes.
+[[maybe_unused]] void PrintTo(const EulerCase& c, std::ostream* os) { *os << "euler(" << c.euler.x << ", " << c.euler.y << ", " << c.euler.z << ")"; }
 class EulerTest : public ::testing::TestWithParam<EulerCase> {};
 
 TEST_P(EulerTest, EulerAnglesRoundTrip) {

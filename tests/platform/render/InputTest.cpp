@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "platform/render/InputState.h"
 #include "platform/render/Renderer.h"
 
@@ -83,6 +85,8 @@ struct RawClickCase {
   int x, y;
   Vec2 logical;
 };
+// Names the case in test output instead of dumping its bytes.
+[[maybe_unused]] void PrintTo(const RawClickCase& c, std::ostream* os) { *os << c.name; }
 
 class RawClick : public InputPolling, public ::testing::WithParamInterface<RawClickCase> {};
 

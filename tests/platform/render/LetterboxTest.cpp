@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace engine {
 namespace {
 
@@ -13,6 +15,8 @@ struct BoxCase {
   Vec2 windowPoint;
   Vec2 logicalPoint;
 };
+// Names the case in test output instead of dumping its bytes.
+[[maybe_unused]] void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.name; }
 
 class LetterboxFit : public ::testing::TestWithParam<BoxCase> {};
 

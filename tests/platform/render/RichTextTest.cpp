@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace engine {
 namespace {
 
@@ -19,6 +21,8 @@ struct ParseCase {
   const char* text;
   std::vector<TextRun> expected;
 };
+// Names the case in test output instead of dumping its bytes.
+[[maybe_unused]] void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
 
 class RichTextParse : public ::testing::TestWithParam<ParseCase> {};
 

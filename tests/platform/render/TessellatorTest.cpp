@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <cmath>
 
@@ -21,6 +23,8 @@ struct PolygonCase {
   const char* name;
   std::vector<Vec2> points;
 };
+// Names the case in test output instead of dumping its bytes.
+[[maybe_unused]] void PrintTo(const PolygonCase& c, std::ostream* os) { *os << c.name; }
 
 class Triangulate : public ::testing::TestWithParam<PolygonCase> {};
 
@@ -60,6 +64,8 @@ struct RadialCase {
   float areaFraction;
   Vec2 inside;  // a point that must be covered
 };
+// Names the case in test output instead of dumping its bytes.
+[[maybe_unused]] void PrintTo(const RadialCase& c, std::ostream* os) { *os << c.name; }
 
 class RadialRect : public ::testing::TestWithParam<RadialCase> {};
 
