@@ -32,11 +32,13 @@ IBullet* PlayerBulletPooling::SpawnBullet(float scaleSize, int typeBullet, engin
       engine::Log::Warning("PlayerBulletPooling: no list for bullet kind " + std::to_string(typeBullet));
     return nullptr;
   }
+  // A free bullet is reused; otherwise the pool copies one for this shot.
+  const bool fromPool = PoolSpawn::FirstFree(found->second) != nullptr;
   return PoolSpawn::Take<IBullet>(found->second, isCreateNew, _isHadObject, *this, pos.position(), [&](IBullet& b) {
     b.damage = damage;
     b.transform().SetLocalScale({scaleSize, scaleSize, scaleSize});
     b.id = typeBullet;
     b.transform().SetRotation(pos.rotation());
-    b.Aim(target, bulletID);
+    b.Aim(target, bulletID, fromPool);
   });
 }
