@@ -13,9 +13,22 @@
 #include "data/DataLinks.h"
 #include "data/DataManager.h"
 #include "data/UserData.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/render/RenderTypes.h"
+#include "platform/ui/Screen.h"
 #include "tests/support/TestContent.h"
 
 namespace battle_test {
+
+// Opens the headless screen and loads a level into the current engine, for the drawing tests.
+inline void LoadLevelOnHeadlessScreen(const char* scene = "00_00") {
+  engine::Screen& screen = engine::Screen::Of();
+  engine::RenderConfig config;
+  config.headless = true;
+  ASSERT_TRUE(screen.Open(config)) << screen.LastError();
+  std::string error;
+  ASSERT_TRUE(engine::SceneManager::LoadScene(scene, &error)) << error;
+}
 
 class LogSubscriber : public engine::Component, public IGameSubscriber {
  public:

@@ -87,12 +87,8 @@ TEST(LevelSceneTest, EnemiesChaseTheHeroineOnlyWhereTheyCanReachHer) {
 
 TEST(LevelSceneTest, DrawsTheRoomsThroughTheBattleCamera) {
   testing_support::TestEngine eng(true);
+  ASSERT_NO_FATAL_FAILURE(battle_test::LoadLevelOnHeadlessScreen());
   engine::Screen& screen = engine::Screen::Of();
-  engine::RenderConfig config;
-  config.headless = true;
-  ASSERT_TRUE(screen.Open(config)) << screen.LastError();
-  std::string error;
-  ASSERT_TRUE(engine::SceneManager::LoadScene("00_00", &error)) << error;
   const std::string path = (eng.data.path() / "level.png").string();
   eng.Frames(2);
   screen.RequestScreenshot(path);

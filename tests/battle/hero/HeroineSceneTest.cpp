@@ -70,12 +70,8 @@ TEST(HeroineSceneTest, StartsInTheFirstRoomFollowedByTheCameraAndFightsBack) {
 
 TEST(HeroineSceneTest, SheIsDrawnInHerOwnColourThroughTheFollowCamera) {
   battle_test::BattleWorld w;
+  ASSERT_NO_FATAL_FAILURE(battle_test::LoadLevelOnHeadlessScreen());
   engine::Screen& screen = engine::Screen::Of();
-  engine::RenderConfig config;
-  config.headless = true;
-  ASSERT_TRUE(screen.Open(config)) << screen.LastError();
-  std::string error;
-  ASSERT_TRUE(engine::SceneManager::LoadScene("00_00", &error)) << error;
   const std::string path = (w.eng.data.path() / "heroine.png").string();
   w.eng.Frames(2);
   screen.RequestScreenshot(path);
