@@ -5,27 +5,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/audio/SoundFileInfo.h"
+#include "platform/engine/Log.h"
 
 namespace engine {
 namespace {
 
-AudioDevice::LogSink& Sink() {
-  static AudioDevice::LogSink sink;
-  return sink;
-}
-
-void Write(int level, const std::string& line) {
-  if (Sink()) {
-    Sink()(level, line);
-  } else {
-    std::fprintf(stderr, "%s\n", line.c_str());
-  }
-}
+void Write(LogLevel level, const std::string& line) { Log::Write(level, line); }
 
 // One counter for device opens and voices, so an id from a closed device or a destroyed voice
 // never matches a newer one that reuses its slot.
@@ -130,7 +119,7 @@ struct AudioDevice::Impl {
       return count;
     }
     if (!droppedLogged) {
-      Write(kLogWarning, "AudioDevice: all " + std::to_string(count) +
+      Write(LogLevel::Warning, "AudioDevice: all " + std::to_string(count) +
                              " mixer channels busy; new sounds are inaudible until one frees");
       droppedLogged = true;
     }
@@ -177,7 +166,7 @@ struct AudioDevice::Impl {
     }
     Mix_Volume(index, ToMixVolume(gain));
     if (Mix_PlayChannel(index, chunk, loop ? -1 : 0) < 0) {
-      Write(kLogWarning, "AudioDevice: clip \"" + clip->path + "\" did not start: " + Mix_GetError());
+      Write(LogLevel::Warning, "AudioDevice: clip \"" + clip->path + "\" did not start: " + Mix_GetError());
       return -1;
     }
     channel.busy = true;
@@ -248,7 +237,6 @@ struct AudioDevice::Impl {
   }
 };
 
-void AudioDevice::SetLogSink(LogSink sink) { Sink() = std::move(sink); }
 
 AudioDevice::AudioDevice() : impl_(std::make_unique<Impl>()) {}
 
@@ -263,27 +251,27 @@ bool AudioDevice::Open(const AudioSettings& settings) {
 
   int frequency = settings.frequency;
   if (frequency != 44100 && frequency != 22050) {
-    Write(kLogWarning, "AudioDevice: frequency " + std::to_string(frequency) + " unsupported; using 44100");
+    Write(LogLevel::Warning, "AudioDevice: frequency " + std::to_string(frequency) + " unsupported; using 44100");
     frequency = 44100;
   }
   int outputs = settings.channels;
   if (outputs != 1 && outputs != 2) {
-    Write(kLogWarning, "AudioDevice: channel count " + std::to_string(outputs) + " unsupported; using 2");
+    Write(LogLevel::Warning, "AudioDevice: channel count " + std::to_string(outputs) + " unsupported; using 2");
     outputs = 2;
   }
   const int mixChannels = std::clamp(settings.mixChannels, kMinMixChannels, kMaxMixChannels);
 
   if (g_mixerTaken) {
-    Write(kLogWarning, "AudioDevice: another AudioDevice owns the mixer; running silent");
+    Write(LogLevel::Warning, "AudioDevice: another AudioDevice owns the mixer; running silent");
     return false;
   }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    Write(kLogWarning, std::string("AudioDevice: no audio output (") + SDL_GetError() + "); running silent");
+    Write(LogLevel::Warning, std::string("AudioDevice: no audio output (") + SDL_GetError() + "); running silent");
     return false;
   }
   Mix_Init(MIX_INIT_OGG);  // WAV needs no decoder; an OGG that cannot be decoded fails at load
   if (Mix_OpenAudio(frequency, AUDIO_S16SYS, outputs, 1024) != 0) {
-    Write(kLogWarning, std::string("AudioDevice: no audio output (") + Mix_GetError() + "); running silent");
+    Write(LogLevel::Warning, std::string("AudioDevice: no audio output (") + Mix_GetError() + "); running silent");
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
@@ -296,7 +284,7 @@ bool AudioDevice::Open(const AudioSettings& settings) {
   d.silent = false;
   g_mixerTaken = true;
   const char* driver = SDL_GetCurrentAudioDriver();
-  Write(kLogInfo, "AudioDevice: opened " + std::to_string(d.frequency) + " Hz, " + std::to_string(outputs) +
+  Write(LogLevel::Info, "AudioDevice: opened " + std::to_string(d.frequency) + " Hz, " + std::to_string(outputs) +
                       " channel(s), driver " + (driver ? driver : "?"));
   return true;
 }
@@ -333,7 +321,7 @@ std::uint32_t AudioDevice::Serial() const { return impl_->open ? impl_->serial :
 ClipId AudioDevice::LoadClip(const std::string& path) {
   Impl& d = *impl_;
   if (!d.open) {
-    Write(kLogWarning, "AudioDevice: clip \"" + path + "\" not loaded: device not open");
+    Write(LogLevel::Warning, "AudioDevice: clip \"" + path + "\" not loaded: device not open");
     return {};
   }
   if (auto found = d.clipByPath.find(path); found != d.clipByPath.end()) {
@@ -346,7 +334,7 @@ ClipId AudioDevice::LoadClip(const std::string& path) {
   clip.path = path;
   if (d.silent) {
     if (!parsed) {
-      Write(kLogWarning, "AudioDevice: clip \"" + path + "\" not loaded: " + error);
+      Write(LogLevel::Warning, "AudioDevice: clip \"" + path + "\" not loaded: " + error);
       return {};
     }
     clip.seconds = info.Seconds();
@@ -354,11 +342,11 @@ ClipId AudioDevice::LoadClip(const std::string& path) {
     // SDL reads the formats it knows; our header reader only names the fault when both fail.
     clip.chunk = Mix_LoadWAV(path.c_str());
     if (!clip.chunk) {
-      Write(kLogWarning, "AudioDevice: clip \"" + path + "\" not loaded: " + (parsed ? Mix_GetError() : error));
+      Write(LogLevel::Warning, "AudioDevice: clip \"" + path + "\" not loaded: " + (parsed ? Mix_GetError() : error));
       return {};
     }
     if (clip.chunk->alen < static_cast<Uint32>(d.frameBytes)) {
-      Write(kLogWarning, "AudioDevice: clip \"" + path + "\" not loaded: no samples");
+      Write(LogLevel::Warning, "AudioDevice: clip \"" + path + "\" not loaded: no samples");
       Mix_FreeChunk(clip.chunk);
       return {};
     }

@@ -35,14 +35,6 @@ struct AudioSettings {
 
 class AudioDevice {
  public:
-  // Levels match engine::LogLevel (0 info, 1 warning, 2 error) so the engine can route them.
-  using LogSink = std::function<void(int level, const std::string& line)>;
-  static constexpr int kLogInfo = 0;
-  static constexpr int kLogWarning = 1;
-  static constexpr int kLogError = 2;
-  // Replaces where the audio layer's log lines go; an empty sink restores stderr.
-  static void SetLogSink(LogSink sink);
-
   AudioDevice();
   ~AudioDevice();
   AudioDevice(const AudioDevice&) = delete;

@@ -5,15 +5,10 @@
 
 namespace engine {
 
-AudioSystem::AudioSystem() {
-  AudioDevice::SetLogSink([](int level, const std::string& line) {
-    Log::Write(static_cast<LogLevel>(level), line);
-  });
-}
+AudioSystem::AudioSystem() = default;
 
 AudioSystem::~AudioSystem() {
   device_.Close();
-  AudioDevice::SetLogSink(nullptr);
 }
 
 AudioSystem& AudioSystem::Get() { return Engine::Current().GetOrAddSystem<AudioSystem>(); }

@@ -61,10 +61,6 @@ Pair MakePair(uint64_t x, uint64_t y, bool trigger) {
   return x < y ? Pair{x, y, trigger} : Pair{y, x, trigger};
 }
 
-void SyncLog(int level, const std::string& line) {
-  Log::Write(static_cast<LogLevel>(level), line);
-}
-
 }  // namespace
 
 struct PhysicsSystem::Impl {
@@ -103,15 +99,12 @@ struct PhysicsSystem::Impl {
   int64_t lastSyncFrame = -1;
 };
 
-PhysicsSystem::PhysicsSystem() : world_(std::make_unique<PhysicsWorld>()), impl_(std::make_unique<Impl>()) {
-  PhysicsWorld::SetLogSink(SyncLog);
-}
+PhysicsSystem::PhysicsSystem() : world_(std::make_unique<PhysicsWorld>()), impl_(std::make_unique<Impl>()) {}
 
 PhysicsSystem::~PhysicsSystem() {
   // Colliders outlive the system only while the engine tears down; they must not call back.
   for (Collider* c : impl_->colliders)
     if (c) c->body_ = kNoBody, c->slot_ = -1;
-  PhysicsWorld::SetLogSink({});
 }
 
 PhysicsSystem& PhysicsSystem::Get() {

@@ -1,5 +1,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
+#include "platform/engine/Log.h"
+
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -25,19 +27,7 @@ constexpr float kMaxQueryDistance = 10000.0f;
 constexpr int kMoveIterations = 4;
 constexpr int kLayerCount = 32;
 
-PhysicsWorld::LogSink& SinkSlot() {
-  static PhysicsWorld::LogSink sink;
-  return sink;
-}
-
-void Warn(const std::string& line) {
-  const auto& sink = SinkSlot();
-  if (sink) {
-    sink(1, line);
-  } else {
-    std::fprintf(stderr, "%s\n", line.c_str());
-  }
-}
+void Warn(const std::string& line) { Log::Warning(line); }
 
 std::string Num(float v) {
   char buf[32];
@@ -626,11 +616,6 @@ struct PhysicsWorld::Impl {
   }
 };
 
-PhysicsWorld::LogSink PhysicsWorld::SetLogSink(LogSink sink) {
-  LogSink previous = std::move(SinkSlot());
-  SinkSlot() = std::move(sink);
-  return previous;
-}
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
 PhysicsWorld::~PhysicsWorld() = default;

@@ -69,10 +69,6 @@ struct ContactEvent {
 
 class PhysicsWorld {
  public:
-  // level: 0 info, 1 warning, 2 error (the engine's LogLevel values).
-  using LogSink = std::function<void(int level, const std::string& line)>;
-  // Shared by every world; an empty sink restores stderr. Returns the previous sink.
-  static LogSink SetLogSink(LogSink sink);
 
   static constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
 

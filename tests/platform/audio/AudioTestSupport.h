@@ -13,6 +13,7 @@
 
 #include <unistd.h>
 
+#include "platform/engine/Log.h"
 #include "platform/audio/AudioDevice.h"
 
 namespace audio_test {
@@ -127,18 +128,21 @@ class ScopedEnv {
 class LogRecorder {
  public:
   LogRecorder() {
-    engine::AudioDevice::SetLogSink([this](int level, const std::string& line) {
-      levels.push_back(level);
+    previous_ = engine::Log::SetSink([this](engine::LogLevel level, const std::string& line) {
+      levels.push_back(static_cast<int>(level));
       lines.push_back(line);
     });
   }
-  ~LogRecorder() { engine::AudioDevice::SetLogSink(nullptr); }
+  ~LogRecorder() { engine::Log::SetSink(std::move(previous_)); }
   void Clear() {
     lines.clear();
     levels.clear();
   }
   std::vector<std::string> lines;
   std::vector<int> levels;
+
+ private:
+  engine::Log::Sink previous_;
 };
 
 }  // namespace audio_test

@@ -1,3 +1,4 @@
+#include "platform/engine/Log.h"
 #include "platform/physics/PhysicsWorld.h"
 
 #include <gtest/gtest.h>
@@ -18,9 +19,9 @@ uint32_t Bit(int layer) { return 1u << layer; }
 class PhysicsWorldTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    previous_ = PhysicsWorld::SetLogSink([this](int, const std::string& line) { logs.push_back(line); });
+    previous_ = Log::SetSink([this](LogLevel, const std::string& line) { logs.push_back(line); });
   }
-  void TearDown() override { PhysicsWorld::SetLogSink(previous_); }
+  void TearDown() override { Log::SetSink(previous_); }
 
   BodyId Box(Vec3 position, Vec3 half, BodyKind kind = BodyKind::Static, bool trigger = false,
              int layer = 0, Quat rotation = {}) {
@@ -65,7 +66,7 @@ class PhysicsWorldTest : public ::testing::Test {
   std::vector<std::string> logs;
 
  private:
-  PhysicsWorld::LogSink previous_;
+  Log::Sink previous_;
 };
 
 void ExpectNear(Vec3 actual, Vec3 expected, float tolerance, const std::string& what) {
