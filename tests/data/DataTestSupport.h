@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "data/DataLinks.h"
 #include "platform/engine/Engine.h"
@@ -19,18 +20,19 @@ class Launches {
     DataLinks::Reset();
     engine::Clock::SetNowOverride([this] { return now; });
   }
-  ~Launches() {
+  virtual ~Launches() {
     eng.reset();
     engine::Clock::SetNowOverride({});
     engine::Log::SetEnabled(true);
     DataLinks::Reset();
   }
   // Ends the current engine (committing its writes) and starts a fresh one on the same folder.
-  engine::Engine& Launch() {
+  engine::Engine& Launch(const std::string& contentRoot = std::string(GAME_SOURCE_DIR) + "/content") {
     eng.reset();
     engine::Log::SetEnabled(true);
+    BeforeStart();
     engine::EngineConfig cfg;
-    cfg.contentRoot = std::string(GAME_SOURCE_DIR) + "/content";
+    cfg.contentRoot = contentRoot;
     cfg.dataDir = data.str();
     cfg.seed = 1;
     eng = std::make_unique<engine::Engine>(cfg);
@@ -44,6 +46,10 @@ class Launches {
   engine::DateTime now{2024, 3, 14, 12, 0, 0};
   testing_support::TempDir data;
   std::unique_ptr<engine::Engine> eng;
+
+ protected:
+  // Runs between the old engine's end and the new one's start (process-wide state to put back).
+  virtual void BeforeStart() {}
 };
 
 }  // namespace data_test
