@@ -2,8 +2,10 @@
 // fires every frame while she is live, takes hits, dies, is revived and is healed.
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "battle/effects/Billboard.h"
 #include "battle/enemies/EnemyMode.h"
 #include "battle/run/IGameSubscriber.h"
 #include "battle/heroine/PlayerData.h"
@@ -25,13 +27,12 @@ class Player : public Tesk_Singleton<Player>, public IGameSubscriber {
   engine::Ref<PlayerMovement> playerMovement;
   engine::Ref<PlayerFiewOfView> fovPlayer;
   engine::Ref<PlayerData> playerData;
-  engine::Ref<engine::GameObject> HealthUI;
+  engine::Ref<Billboard> HealthUI;
   bool isLive = false;
   engine::Ref<engine::GameObject> healingEffect;
   std::vector<engine::Ref<engine::GameObject>> molotovTransform;
   bool isShowFirstArrow = false;
 
-  void OnCreated() override;
   void OnFirstFrame() override;
   void Tick() override;
 
@@ -49,6 +50,16 @@ class Player : public Tesk_Singleton<Player>, public IGameSubscriber {
   void Healing();
   void DeActiveHPBar(bool active);
 
+  // What the skills and the room chain ask of the heroine of the moment: alive with an enemy in
+  // view; a uniformly random visible enemy's position (none when she sees none); her current
+  // target's position; the guide arrow to the next door shown or hidden.
+  static bool SeesEnemy();
+  static std::optional<engine::Vec3> RandomVisibleTarget();
+  static std::optional<engine::Vec3> CurrentTargetPosition();
+  static void ShowArrow(bool show);
+  // The distance within which experience seeds fly to her (0 without her run data).
+  float LootRadius() const { return playerData ? playerData->lootRadius : 0.0f; }
+
   static void Describe(engine::Fields<Player>& f) {
     f("playerMovement", &Player::playerMovement);
     f("fovPlayer", &Player::fovPlayer);
@@ -62,5 +73,4 @@ class Player : public Tesk_Singleton<Player>, public IGameSubscriber {
   engine::Routine IEHurt();
   engine::Routine IEHealing();
   void FillHealthBar();
-  void InstallLinks();
 };

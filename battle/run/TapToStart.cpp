@@ -1,6 +1,8 @@
 #include "battle/run/TapToStart.h"
 
 #include "battle/run/OnGameManager.h"
+#include "data/DataManager.h"
+#include "data/UserData.h"
 #include "platform/ui/Screen.h"
 
 ENGINE_REGISTER_COMPONENT(TapToStart)
@@ -17,4 +19,8 @@ void TapToStart::Tick() {
   started_ = true;
   if (engine::GameObject* l = label.Get()) l->SetActive(false);
   game->GameStart();
+  // The opening skill draft would close here and end the first play of the installation, which
+  // keeps the doors shut; until the draft exists the tap stands in for its closing.
+  if (UserData* user = DataManager::Instance()->userData.Get())
+    if (user->IsFirstTimePlay()) user->SetIsFirstTimePlay(false);
 }

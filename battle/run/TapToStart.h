@@ -1,5 +1,6 @@
 // Stands in for the battle HUD's opening tap until the HUD exists: the run is prepared behind a
-// "Tap to play" label, and the first tap, or the first push on the joystick or the keys, starts it.
+// "Tap to play" label, and the first tap, or the first push on the joystick or the keys, starts it
+// (and counts as the opening skill draft's closing, which ends the installation's first play).
 #pragma once
 
 #include "platform/engine/Component.h"

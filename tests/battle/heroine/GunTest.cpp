@@ -97,18 +97,18 @@ TEST_P(DamageRollTest, RollsReachTheEnemy) {
   HeroineLinks::totalCritDamagePercent = [&] { return c.critPercent; };
   HeroineLinks::oneHitChance = [&] { return c.oneHit; };
   EnemyController& enemy = w.Enemy({0, 0, 5}, c.enemy);
-  enemy.Health = 1000;
+  enemy.enemyData->Health = 1000;
   w.Bullets();
   w.eng.Frames(1);
   for (int i = 0; i < 20; ++i) {
     SCOPED_TRACE(i);
-    enemy.Health = 1000;
+    enemy.enemyData->Health = 1000;
     enemy.isDead = false;
     enemy.gameObject().SetActive(true);
     IBullet* b = PlayerBulletPooling::Instance()->SpawnBullet(0.65f, 0, w.hero->transform(), c.damage, nullptr, 0);
     ASSERT_NE(b, nullptr);
     b->CalculatePlayerDamage(*enemy.GetComponent<engine::Collider>());
-    EXPECT_FLOAT_EQ(enemy.Health, c.healthAfter);
+    EXPECT_FLOAT_EQ(enemy.enemyData->Health, c.healthAfter);
     b->Deactive();
   }
 }
@@ -133,8 +133,8 @@ TEST(BulletTest, TheLoopFiresAtTheNearestEnemyAndHitsIt) {
   w.eng.Frames(20);
   EXPECT_LT(gun->cartridge, 35);
   // Each bullet carries the starter attack of 30.
-  EXPECT_LT(target.Health, 100);
-  EXPECT_EQ(static_cast<int>(100 - target.Health) % 30, 0);
+  EXPECT_LT(target.enemyData->Health, 100);
+  EXPECT_EQ(static_cast<int>(100 - target.enemyData->Health) % 30, 0);
   w.eng.Frames(60);
   EXPECT_TRUE(target.isDead);
   EXPECT_EQ(w.game->killedEnemy, 1);
@@ -154,7 +154,7 @@ TEST(BulletTest, AnEnemyBehindAWallIsNotShotAndBulletsStopAtTheWall) {
   ASSERT_NE(b, nullptr);
   w.eng.Frames(30);
   EXPECT_FALSE(b->gameObject().activeSelf());
-  EXPECT_EQ(hidden.Health, 100);
+  EXPECT_EQ(hidden.enemyData->Health, 100);
 }
 
 TEST(BulletTest, AShotgunShotTakesOneRoundAndSpreadsThreeBullets) {

@@ -1,4 +1,5 @@
-// Until the battle HUD exists, a prepared run in the first level waits for the first tap.
+// Until the battle HUD exists, a prepared run in the first level waits for the first tap, which
+// also stands in for the opening skill draft closing.
 #include <gtest/gtest.h>
 
 #include "battle/run/OnGameManager.h"
@@ -31,6 +32,7 @@ TEST(TapToStartTest, APreparedRunStartsAtTheFirstTapAndNotBefore) {
   w.eng.Frames(30);
   EXPECT_EQ(game->game_State, GAME_STATE::GAME_PREPARE) << "the prepared run waits";
   EXPECT_TRUE(tap->label->activeSelf());
+  EXPECT_TRUE(w.User().IsFirstTimePlay());
 
   screen.input().PressPointer({360, 300});
   w.eng.Frames(1);
@@ -38,6 +40,8 @@ TEST(TapToStartTest, APreparedRunStartsAtTheFirstTapAndNotBefore) {
   w.eng.Frames(1);
   EXPECT_EQ(game->game_State, GAME_STATE::GAME_PLAY);
   EXPECT_FALSE(tap->label->activeSelf());
+  // Standing in for the opening draft's closing, the tap ends the first play: the doors can open.
+  EXPECT_FALSE(w.User().IsFirstTimePlay());
 }
 
 }  // namespace
