@@ -4,8 +4,8 @@
 #include <cmath>
 #include <optional>
 
-#include "battle/GameModeConfigs.h"
-#include "battle/OnGameManager.h"
+#include "battle/run/GameModeConfigs.h"
+#include "battle/run/OnGameManager.h"
 #include "data/DataLinks.h"
 #include "data/DataManager.h"
 #include "data/EnergySystem.h"
