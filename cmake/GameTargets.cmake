@@ -4,11 +4,15 @@
 
 set_property(GLOBAL PROPERTY GAME_LIBS "")
 
-# game_library(<name> [DEPS <targets>...])
-# Compiles every .cpp of the calling folder (not recursive).
+# game_library(<name> [RECURSE] [DEPS <targets>...])
+# Compiles every .cpp of the calling folder; with RECURSE, of its feature subfolders too.
 function(game_library name)
-  cmake_parse_arguments(GL "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  cmake_parse_arguments(GL "RECURSE" "" "DEPS" ${ARGN})
+  if(GL_RECURSE)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  endif()
   if(sources)
     add_library(${name} OBJECT ${sources})
     set(scope PUBLIC)

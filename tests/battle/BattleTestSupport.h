@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleLinks.h"
-#include "battle/GameModeConfigs.h"
-#include "battle/OnGameManager.h"
+#include "battle/run/BattleLinks.h"
+#include "battle/run/GameModeConfigs.h"
+#include "battle/run/OnGameManager.h"
 #include "data/DataLinks.h"
 #include "data/DataManager.h"
 #include "data/UserData.h"

@@ -1,3 +1,0 @@
-#include "battle/BulletDroneS.h"
-
-ENGINE_REGISTER_COMPONENT(BulletDroneS)

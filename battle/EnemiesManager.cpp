@@ -1,3 +1,0 @@
-#include "battle/EnemiesManager.h"
-
-ENGINE_REGISTER_COMPONENT(EnemiesManager)

@@ -1,3 +1,0 @@
-#include "battle/EnemyBullet.h"
-
-ENGINE_REGISTER_COMPONENT(EnemyBullet)

@@ -1,3 +1,0 @@
-#include "battle/ExperienceSeed.h"
-
-ENGINE_REGISTER_COMPONENT(ExperienceSeed)

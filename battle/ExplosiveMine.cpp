@@ -1,3 +1,0 @@
-#include "battle/ExplosiveMine.h"
-
-ENGINE_REGISTER_COMPONENT(ExplosiveMine)

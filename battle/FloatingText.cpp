@@ -1,8 +1,0 @@
-#include "battle/FloatingText.h"
-
-ENGINE_REGISTER_COMPONENT(FloatingText)
-
-void FloatingText::OnActivated() {
-  CancelInvoke("Hide");
-  Invoke("Hide", kShowTime, [this] { gameObject().SetActive(false); });
-}

@@ -1,3 +1,0 @@
-#include "battle/Grenade.h"
-
-ENGINE_REGISTER_COMPONENT(Grenade)

@@ -1,3 +1,0 @@
-#include "battle/GrenadeExplosion.h"
-
-ENGINE_REGISTER_COMPONENT(GrenadeExplosion)

@@ -1,8 +1,0 @@
-#include "battle/LevelGround.h"
-
-#include "battle/GAME_TAGS.h"
-#include "platform/physics/PhysicsSystem.h"
-
-ENGINE_REGISTER_COMPONENT(LevelGround)
-
-void LevelGround::OnCreated() { engine::PhysicsSystem::Get().SetGroundPlane(true, layer, GAME_TAGS::Ground); }

@@ -1,3 +1,0 @@
-#include "battle/Lightning.h"
-
-ENGINE_REGISTER_COMPONENT(Lightning)

@@ -1,3 +1,0 @@
-#include "battle/LightningExplosion.h"
-
-ENGINE_REGISTER_COMPONENT(LightningExplosion)

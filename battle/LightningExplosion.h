@@ -1,9 +1,0 @@
-// The blast of a lightning strike.
-#pragma once
-
-#include "battle/IExplosion.h"
-
-class LightningExplosion : public IExplosion {
- public:
-  static void Describe(engine::Fields<LightningExplosion>& f) { IExplosion::Describe(f); }
-};

@@ -1,3 +1,0 @@
-#include "battle/Molotov.h"
-
-ENGINE_REGISTER_COMPONENT(Molotov)

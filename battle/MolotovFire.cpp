@@ -1,3 +1,0 @@
-#include "battle/MolotovFire.h"
-
-ENGINE_REGISTER_COMPONENT(MolotovFire)

@@ -1,3 +1,0 @@
-#include "battle/Rocket.h"
-
-ENGINE_REGISTER_COMPONENT(Rocket)

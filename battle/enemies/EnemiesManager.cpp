@@ -1,0 +1,3 @@
+#include "battle/enemies/EnemiesManager.h"
+
+ENGINE_REGISTER_COMPONENT(EnemiesManager)

@@ -1,0 +1,3 @@
+#include "battle/enemies/EnemyBullet.h"
+
+ENGINE_REGISTER_COMPONENT(EnemyBullet)

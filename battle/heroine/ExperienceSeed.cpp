@@ -1,0 +1,3 @@
+#include "battle/heroine/ExperienceSeed.h"
+
+ENGINE_REGISTER_COMPONENT(ExperienceSeed)

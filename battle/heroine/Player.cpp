@@ -1,0 +1,153 @@
+#include "battle/heroine/Player.h"
+
+#include <algorithm>
+
+#include "battle/run/BattleLinks.h"
+#include "battle/heroine/HeroineLinks.h"
+#include "battle/run/OnGameManager.h"
+#include "data/GlobalConfig.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Random.h"
+#include "platform/physics/BoxCollider.h"
+#include "services/SoundManager.h"
+
+ENGINE_REGISTER_COMPONENT(Player)
+
+void Player::OnCreated() {
+  Tesk_Singleton<Player>::OnCreated();
+  InstallLinks();
+}
+
+void Player::InstallLinks() {
+  // The links outlive the heroine: each asks for the instance of the moment.
+  BattleLinks::heroineSeesEnemy = [] {
+    if (!HasInstance()) return false;
+    Player* p = Instance();
+    return p->isLive && p->fovPlayer && p->fovPlayer->enemyDetected;
+  };
+  BattleLinks::randomVisibleTarget = []() -> std::optional<engine::Vec3> {
+    if (!HasInstance() || !Instance()->fovPlayer) return std::nullopt;
+    std::vector<engine::Vec3> seen;
+    for (const auto& t : Instance()->fovPlayer->visibleTargets)
+      if (t) seen.push_back(t->transform().position());
+    if (seen.empty()) return std::nullopt;
+    return seen[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(seen.size())))];
+  };
+  BattleLinks::currentTargetPosition = []() -> std::optional<engine::Vec3> {
+    if (!HasInstance() || !Instance()->fovPlayer || !Instance()->fovPlayer->currentTarget) return std::nullopt;
+    return Instance()->fovPlayer->currentTarget->transform().position();
+  };
+  BattleLinks::activeArrow = [] {
+    if (HasInstance() && Instance()->playerMovement) Instance()->playerMovement->ActiveArrow();
+  };
+  BattleLinks::deActiveArrow = [] {
+    if (HasInstance() && Instance()->playerMovement) Instance()->playerMovement->DeActiveArrow();
+  };
+}
+
+void Player::OnFirstFrame() { OnGameManager::Instance()->AddSubcriber(this); }
+
+void Player::Tick() {
+  if (!isLive || !playerData) return;
+  IAttributes& a = playerData->attributes;
+  a.Health = std::min(a.MaxHealth, a.Health + a.healingPerSecond * engine::Time::deltaTime());
+  if (fovPlayer && engine::Time::frameCount() % kScanFrames == 0) fovPlayer->FindTargets();
+  const bool detected = fovPlayer && fovPlayer->enemyDetected;
+  engine::Transform* target = fovPlayer && fovPlayer->currentTarget ? &fovPlayer->currentTarget->transform() : nullptr;
+  if (playerMovement) playerMovement->Movement(detected, target);
+  if (detected && target && playerData->weaponPlayer) playerData->weaponPlayer->StartShoot(target);
+}
+
+void Player::GamePrepare() {
+  isLive = false;
+  if (playerMovement) {
+    const float s = HeroineLinks::playerSpeedPercent();
+    const float e = static_cast<float>(HeroineLinks::evoPlayerSpeed());
+    playerMovement->moveSpeed = playerMovement->moveSpeed * (1.0f + s / 100.0f + e / 100.0f);
+  }
+  if (!playerData) return;
+  playerData->Setup();
+  HeroineLinks::fillHealthBar(playerData->GetMaxHealth(), playerData->GetMaxHealth());
+  if (OnGameManager::Instance()->isHotGirlMode) HeroineLinks::setCompanionHealth(playerData->GetHealth() * 10);
+}
+
+void Player::GameStart() {
+  isLive = true;
+  if (!isShowFirstArrow) {
+    if (playerMovement) playerMovement->ActiveArrow();
+    isShowFirstArrow = true;
+  }
+}
+
+void Player::GameRevival() {
+  if (!playerData) return;
+  playerData->StartImmortal(kReviveImmortalExtra);
+  isLive = true;
+  IAttributes& a = playerData->attributes;
+  a.Health = std::min(a.MaxHealth, a.MaxHealth + a.Health);
+  HeroineLinks::fillHealthBar(a.MaxHealth, a.MaxHealth);
+  if (OnGameManager::Instance()->isHotGirlMode) HeroineLinks::setCompanionHealth(a.Health * 10);
+}
+
+void Player::GameOver() {
+  isLive = false;
+  // Bodies walk through her once the run is lost.
+  if (auto* box = GetComponent<engine::BoxCollider>()) box->isTrigger = true;
+}
+
+void Player::GameCompleted() {
+  isLive = false;
+  if (playerMovement) playerMovement->SetFloatAnimator(0, 0);
+}
+
+void Player::Beaten(EnemyMode mode, float damage) {
+  // Hits after her death or after the run has ended would offer a second revive.
+  if (!isLive || !playerData) return;
+  const bool landed = playerData->Beaten(mode, damage, [this](bool died) {
+    if (died) {
+      isLive = false;
+      HeroineLinks::activeRevivePanel();
+    } else {
+      StartRoutine(IEHurt());
+    }
+  });
+  if (!landed) return;
+  const bool barOn = !GlobalConfig::HasInstance() || GlobalConfig::Instance()->HPBarActive;
+  if (HealthUI) HealthUI->SetActive(barOn);
+  if (barOn) FillHealthBar();
+}
+
+engine::Routine Player::IEHurt() {
+  HeroineLinks::showHurtWarning(true);
+  if (SoundManager::HasInstance()) SoundManager::Instance()->PlayPlayerHurting();
+  co_await engine::WaitForSeconds{kHurtWarningTime};
+  HeroineLinks::showHurtWarning(false);
+}
+
+void Player::HealByPercent(float percent) {
+  if (!playerData) return;
+  playerData->attributes.HealingByPercent(percent);
+  FillHealthBar();
+}
+
+void Player::Healing() { StartRoutine(IEHealing()); }
+
+engine::Routine Player::IEHealing() {
+  co_await engine::WaitForSeconds{0.5f};
+  if (HealthUI) HealthUI->SetActive(true);
+  if (healingEffect) healingEffect->SetActive(true);
+  for (int i = 0; i < kHealSteps; ++i) {
+    if (playerData) playerData->attributes.HealingByPercent(kHealStepPercent);
+    FillHealthBar();
+    co_await engine::WaitForSeconds{1};
+  }
+  if (healingEffect) healingEffect->SetActive(false);
+}
+
+void Player::DeActiveHPBar(bool active) {
+  if (HealthUI) HealthUI->SetActive(active);
+}
+
+void Player::FillHealthBar() {
+  if (playerData) HeroineLinks::fillHealthBar(playerData->GetHealth(), playerData->GetMaxHealth());
+}

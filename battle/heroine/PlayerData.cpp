@@ -1,0 +1,103 @@
+#include "battle/heroine/PlayerData.h"
+
+#include "battle/heroine/HeroineLinks.h"
+#include "data/DataManager.h"
+#include "data/GlobalConfig.h"
+#include "data/CharacterQuirkConfig.h"
+#include "data/RemoteConfig.h"
+#include "data/UserData.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "services/SoundManager.h"
+
+ENGINE_REGISTER_COMPONENT(PlayerData)
+
+bool PlayerData::IsMaleSelected() {
+  if (GlobalConfig::HasInstance() && GlobalConfig::Instance()->charactersQuirk)
+    return GlobalConfig::Instance()->charactersQuirk->IsMale();
+  UserData* user = DataManager::Instance()->userData.Get();
+  return !user || user->CharacterIDSelectedEnum() == CharacterID::Ryder;
+}
+
+IWeapon* PlayerData::GetWeapon(int id) {
+  const bool male = IsMaleSelected();
+  auto& list = male ? weaponsPlayer : weaponsGirl;
+  if (id < 0 || id >= static_cast<int>(list.size()) || !list[id]) {
+    engine::Log::Warning(gameObject().name() + ": no gun with id " + std::to_string(id) + " in " +
+                         (male ? "weaponsPlayer" : "weaponsGirl"));
+    return nullptr;
+  }
+  return list[id].Get();
+}
+
+void PlayerData::Setup() {
+  weaponPlayer = engine::Ref<IWeapon>(GetWeapon(HeroineLinks::gunID()));
+  ExpLoot = RemoteConfig::HasInstance() ? RemoteConfig::Instance()->LevelDesign.exp_loot
+                                        : LevelDesignRemoteConfig{}.exp_loot;
+
+  // The stored totals are what the equipment screens show; the record is filled from them.
+  const int atk = static_cast<int>(HeroineLinks::totalAttackByEquipment());
+  const int hp = static_cast<int>(HeroineLinks::totalHPByEquipment());
+  int storedAtk = atk, storedHp = hp;
+  if (UserData* user = DataManager::Instance()->userData.Get()) {
+    user->SetPlayerATK(atk);
+    user->SetPlayerHP(hp);
+    storedAtk = user->PlayerATK();
+    storedHp = user->PlayerHP();
+  }
+  attributes.Setup(static_cast<float>(storedAtk), static_cast<float>(storedHp), HeroineLinks::armorAdded(), 0,
+                   HeroineLinks::immortalTime() + 1.0f, HeroineLinks::regenHP(),
+                   HeroineLinks::enemiesReduceDamagePercent() * 100.0f);
+
+  currentLevel = 1;
+  currentExp = 0;
+  nextLvRequire = kFirstLevelRequire;
+  HeroineLinks::displayPlayerLevel(nextLvRequire, currentExp, currentLevel);
+  if (weaponPlayer) weaponPlayer->gameObject().SetActive(true);
+  HeroineLinks::clearPickups();
+}
+
+void PlayerData::UpdateExp() {
+  if (SoundManager::HasInstance()) SoundManager::Instance()->PlayExp();
+  currentExp += ExpLoot;
+  if (currentExp >= nextLvRequire) LevelUp();
+  else HeroineLinks::displayPlayerLevel(nextLvRequire, currentExp, currentLevel);
+}
+
+void PlayerData::LevelUp() {
+  HeroineLinks::levelUpBar(0);
+  ++currentLevel;
+  nextLvRequire = 200 * currentLevel + 100;
+  StartRoutine(IEOpenDraft());
+  currentExp = 0;
+}
+
+engine::Routine PlayerData::IEOpenDraft() {
+  co_await engine::WaitForSeconds{kDraftDelay};
+  HeroineLinks::openSkillDraft();
+}
+
+bool PlayerData::Beaten(EnemyMode mode, float damage, const std::function<void(bool)>& onDie) {
+  if (!attributes.Beaten(mode, damage, onDie)) return false;
+  if (attributes.MaxHealth > 0 && attributes.Health / attributes.MaxHealth <= kLowHealthRatio)
+    HeroineLinks::showHealingButton();
+  StartImmortal(0);
+  return true;
+}
+
+void PlayerData::StartImmortal(float extra) {
+  const float seconds = attributes.immortalTime + extra;
+  const double end = engine::Engine::Current().time() + seconds;
+  if (end > immortalEnd_) immortalEnd_ = end;
+  attributes.immortal = true;
+  StartRoutine(IEImmortal(seconds, end));
+}
+
+engine::Routine PlayerData::IEImmortal(float seconds, double end) {
+  co_await engine::WaitForSeconds{seconds};
+  if (end >= immortalEnd_) attributes.immortal = false;
+}
+
+void PlayerData::IncreaseExpLootInPercentage(float percent) {
+  ExpLoot = static_cast<int>(static_cast<float>(ExpLoot) * (1.0f + percent / 100.0f));
+}

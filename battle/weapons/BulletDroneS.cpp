@@ -1,0 +1,3 @@
+#include "battle/weapons/BulletDroneS.h"
+
+ENGINE_REGISTER_COMPONENT(BulletDroneS)

@@ -1,0 +1,3 @@
+#include "battle/weapons/ExplosiveMine.h"
+
+ENGINE_REGISTER_COMPONENT(ExplosiveMine)

@@ -1,0 +1,3 @@
+#include "battle/weapons/Grenade.h"
+
+ENGINE_REGISTER_COMPONENT(Grenade)

@@ -1,0 +1,3 @@
+#include "battle/weapons/GrenadeExplosion.h"
+
+ENGINE_REGISTER_COMPONENT(GrenadeExplosion)

@@ -1,0 +1,75 @@
+#include "battle/weapons/IBullet.h"
+
+#include "battle/pools/EffectPooler.h"
+#include "battle/enemies/EnemyController.h"
+#include "battle/run/GAME_TAGS.h"
+#include "battle/heroine/HeroineLinks.h"
+#include "battle/heroine/Player.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Transform.h"
+#include "platform/physics/Collider.h"
+
+ENGINE_REGISTER_COMPONENT(IBullet)
+
+void IBullet::OnCreated() { rb = engine::Ref<engine::Rigidbody>(GetComponent<engine::Rigidbody>()); }
+
+void IBullet::OnActivated() {
+  if (bullet) bullet->Play();
+}
+
+void IBullet::Aim(const engine::Transform* target, int bulletNumber, bool fromPool) {
+  bulletID = bulletNumber;
+  if (!target) return;
+  targetPos = target->position();
+  const engine::Vec3 from = transform().position();
+  if (engine::Vec3{targetPos.x - from.x, 0, targetPos.z - from.z}.SqrMagnitude() > 1e-10f)
+    transform().LookAt({targetPos.x, from.y, targetPos.z});
+  const float spread = fromPool ? kSpreadPooled : kSpreadNew;
+  if (bulletNumber == 1) transform().Rotate({0, -spread, 0});
+  else if (bulletNumber == 2) transform().Rotate({0, spread, 0});
+}
+
+void IBullet::SetBulletSize(engine::Vec3 size) {
+  if (bullet) bullet->transform().SetLocalScale(size);
+}
+
+void IBullet::PhysicsTick() {
+  // Once she is down nothing steers the bullets any more.
+  if (!Player::HasInstance() || !Player::Instance()->isLive) return;
+  if (!rb) rb = engine::Ref<engine::Rigidbody>(GetComponent<engine::Rigidbody>());
+  if (rb) rb->SetVelocity(transform().forward() * speed);
+}
+
+void IBullet::OnContactEnter(engine::Collider& other) {
+  engine::GameObject& go = other.gameObject();
+  if (go.CompareTag(GAME_TAGS::TagEnemy)) {
+    if (playerBullet) {
+      CalculatePlayerDamage(other);
+    } else if (auto* enemy = go.GetComponent<EnemyController>()) {
+      enemy->Beaten(damage, false, false, -1, false);
+    }
+    Deactive();
+  } else if (go.CompareTag(GAME_TAGS::Obstacles) || go.CompareTag(GAME_TAGS::Wall) ||
+             go.CompareTag(GAME_TAGS::Ground)) {
+    Deactive();
+  }
+}
+
+void IBullet::CalculatePlayerDamage(engine::Collider& other) {
+  auto* enemy = other.gameObject().GetComponent<EnemyController>();
+  if (!enemy) return;
+  const int oneHitRoll = engine::Random::Range(1, 101);
+  const float oneHitChance = HeroineLinks::oneHitChance();
+  const int critRoll = engine::Random::Range(1, 101);
+  const int critRatio = HeroineLinks::totalCritDamageRatio();
+  float critBonus = 0;
+  if (critRoll < critRatio && critRatio > 10) critBonus = static_cast<float>(HeroineLinks::totalCritDamagePercent()) / 100.0f;
+  if (critRoll < critRatio) damage += static_cast<float>(static_cast<int>(critBonus * damage));
+  enemy->Beaten(damage, critBonus > 0, true, -1, oneHitChance >= static_cast<float>(oneHitRoll));
+}
+
+void IBullet::Deactive() {
+  gameObject().SetActive(false);
+  if (id == kShotgunKind && EffectPooler::HasInstance())
+    EffectPooler::Instance()->SpawnShotGunImpactFx(transform().position());
+}

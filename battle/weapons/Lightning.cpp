@@ -1,0 +1,3 @@
+#include "battle/weapons/Lightning.h"
+
+ENGINE_REGISTER_COMPONENT(Lightning)

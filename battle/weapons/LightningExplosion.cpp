@@ -1,0 +1,3 @@
+#include "battle/weapons/LightningExplosion.h"
+
+ENGINE_REGISTER_COMPONENT(LightningExplosion)

@@ -1,0 +1,3 @@
+#include "battle/weapons/Molotov.h"
+
+ENGINE_REGISTER_COMPONENT(Molotov)

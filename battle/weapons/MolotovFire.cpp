@@ -1,0 +1,3 @@
+#include "battle/weapons/MolotovFire.h"
+
+ENGINE_REGISTER_COMPONENT(MolotovFire)

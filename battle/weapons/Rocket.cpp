@@ -1,0 +1,3 @@
+#include "battle/weapons/Rocket.h"
+
+ENGINE_REGISTER_COMPONENT(Rocket)

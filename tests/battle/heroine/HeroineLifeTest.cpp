@@ -1,0 +1,184 @@
+// The heroine's life in a run: set-up from the equipment totals, invulnerability windows, death
+// and revive, the low-health and hurt feedback, regeneration, heals and in-run levels.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "data/UserData.h"
+#include "platform/engine/Engine.h"
+#include "tests/battle/heroine/HeroTestSupport.h"
+
+namespace hero_test {
+namespace {
+
+constexpr float kStep = 0.05f;
+
+TEST(HeroineSetupTest, FillsTheRecordFromTheStoredTotals) {
+  HeroWorld w;
+  HeroineLinks::totalAttackByEquipment = [] { return 123.9f; };
+  HeroineLinks::totalHPByEquipment = [] { return 456.7f; };
+  HeroineLinks::immortalTime = [] { return 2.0f; };
+  HeroineLinks::armorAdded = [] { return 4.0f; };
+  HeroineLinks::regenHP = [] { return 1.5f; };
+  HeroineLinks::enemiesReduceDamagePercent = [] { return engine::Vec3{0.1f, 0.2f, 0.3f}; };
+  HeroineLinks::playerSpeedPercent = [] { return 10.0f; };
+  HeroineLinks::evoPlayerSpeed = [] { return 15; };
+  std::vector<int> shown;
+  HeroineLinks::displayPlayerLevel = [&](int req, int exp, int lvl) { shown = {req, exp, lvl}; };
+  w.StartRun();
+  EXPECT_EQ(w.User().PlayerATK(), 123);
+  EXPECT_EQ(w.User().PlayerHP(), 456);
+  const IAttributes& a = w.Attr();
+  EXPECT_EQ(a.Damage, 123);
+  EXPECT_EQ(a.Health, 456);
+  EXPECT_EQ(a.MaxHealth, 456);
+  EXPECT_EQ(a.Armor, 4);
+  EXPECT_EQ(a.immortalTime, 3);
+  EXPECT_FLOAT_EQ(a.healingPerSecond, 1.5f);
+  EXPECT_NEAR(a.reduceBeatenPercent.z, 30, 1e-4);
+  EXPECT_FLOAT_EQ(w.hero->playerMovement->moveSpeed, 4 * 1.25f);
+  EXPECT_EQ(shown, (std::vector<int>{200, 0, 1}));
+  EXPECT_EQ(w.Data().ExpLoot, 10);
+  ASSERT_TRUE(w.Data().weaponPlayer);
+  EXPECT_TRUE(w.Data().weaponPlayer->gameObject().activeSelf());
+  EXPECT_TRUE(w.hero->isLive);
+}
+
+TEST(HeroineHitTest, LandedHitStartsAOneSecondWindow) {
+  HeroWorld w;
+  w.StartRun();
+  bool hurt = false;
+  HeroineLinks::showHurtWarning = [&](bool on) { hurt = on; };
+  w.hero->Beaten(EnemyMode::Normal, 20);
+  EXPECT_EQ(w.Attr().Health, 280);
+  EXPECT_TRUE(w.Attr().immortal);
+  EXPECT_TRUE(hurt);
+  w.hero->Beaten(EnemyMode::Normal, 20);
+  EXPECT_EQ(w.Attr().Health, 280);  // ignored inside the window
+  w.eng.Frames(18, kStep);
+  EXPECT_TRUE(w.Attr().immortal);
+  w.eng.Frames(4, kStep);
+  EXPECT_FALSE(w.Attr().immortal);
+  EXPECT_FALSE(hurt);
+  w.hero->Beaten(EnemyMode::Normal, 20);
+  EXPECT_EQ(w.Attr().Health, 260);
+}
+
+TEST(HeroineHitTest, LowHealthOffersTheHealingButton) {
+  HeroWorld w;
+  w.StartRun();
+  int offers = 0;
+  HeroineLinks::showHealingButton = [&] { ++offers; };
+  w.hero->Beaten(EnemyMode::Normal, 200);
+  EXPECT_EQ(offers, 0);
+  w.eng.Frames(25, kStep);
+  w.hero->Beaten(EnemyMode::Normal, 11);  // 100 - 11 = 89 of 300 is below 30 %
+  EXPECT_EQ(offers, 1);
+}
+
+TEST(HeroineDeathTest, WithoutARevivePanelDeathEndsTheRun) {
+  HeroWorld w;
+  w.StartRun();
+  w.hero->Beaten(EnemyMode::Boss, 1000);
+  EXPECT_EQ(w.Attr().Health, 0);
+  EXPECT_FALSE(w.hero->isLive);
+  EXPECT_EQ(w.game->game_State, GAME_STATE::GAME_OVER);
+  EXPECT_TRUE(w.hero->GetComponent<engine::BoxCollider>()->isTrigger);
+}
+
+TEST(HeroineDeathTest, HitsAfterDeathOfferNoSecondRevive) {
+  HeroWorld w;
+  w.StartRun();
+  int offers = 0;
+  HeroineLinks::activeRevivePanel = [&] { ++offers; };
+  w.hero->Beaten(EnemyMode::Normal, 1000);
+  w.eng.Frames(30, kStep);
+  w.hero->Beaten(EnemyMode::Normal, 1000);
+  EXPECT_EQ(offers, 1);
+}
+
+TEST(HeroineDeathTest, ReviveRestoresFullHealthAndFourSecondsOfCover) {
+  HeroWorld w;
+  w.StartRun();
+  HeroineLinks::activeRevivePanel = [] {};
+  w.hero->Beaten(EnemyMode::Normal, 1000);
+  // The revive offer holds the game still, then she comes back.
+  engine::Time::SetTimeScale(0);
+  w.eng.Frames(10, kStep);
+  engine::Time::SetTimeScale(1);
+  w.Data().IncreaseMaxHealthInPercentage(10);
+  w.hero->GameRevival();
+  EXPECT_TRUE(w.hero->isLive);
+  EXPECT_FLOAT_EQ(w.Attr().Health, 330);
+  // The death hit's shorter window ends inside the revive's and must not end it.
+  w.eng.Frames(78, kStep);
+  EXPECT_TRUE(w.Attr().immortal);
+  w.eng.Frames(4, kStep);
+  EXPECT_FALSE(w.Attr().immortal);
+}
+
+TEST(HeroineHealTest, RegenerationNeverPassesTheMaximum) {
+  HeroWorld w;
+  HeroineLinks::regenHP = [] { return 60.0f; };
+  w.StartRun();
+  w.Attr().Health = 100;
+  w.eng.Frames(10, kStep);
+  EXPECT_NEAR(w.Attr().Health, 130, 0.5f);
+  w.Attr().Health = 400;
+  w.eng.Frames(1, kStep);
+  EXPECT_EQ(w.Attr().Health, 300);
+}
+
+TEST(HeroineHealTest, HealOverTimeGivesFiveTenthsOneSecondApart) {
+  HeroWorld w;
+  w.StartRun();
+  w.Attr().Health = 10;
+  w.hero->Healing();
+  const struct {
+    int frames;
+    float health;
+  } steps[] = {{9, 10}, {2, 40}, {20, 70}, {20, 100}, {20, 130}, {20, 160}, {20, 160}};
+  for (const auto& s : steps) {
+    w.eng.Frames(s.frames, kStep);
+    SCOPED_TRACE(engine::Time::time());
+    EXPECT_FLOAT_EQ(w.Attr().Health, s.health);
+  }
+}
+
+TEST(HeroineLevelTest, TwentiethDropReachesLevelTwoAndDropsTheSurplus) {
+  HeroWorld w;
+  w.StartRun();
+  int drafts = 0;
+  HeroineLinks::openSkillDraft = [&] { ++drafts; };
+  for (int i = 0; i < 19; ++i) w.Data().UpdateExp();
+  EXPECT_EQ(w.Data().currentLevel, 1);
+  EXPECT_EQ(w.Data().currentExp, 190);
+  w.Data().UpdateExp();
+  EXPECT_EQ(w.Data().currentLevel, 2);
+  EXPECT_EQ(w.Data().currentExp, 0);
+  EXPECT_EQ(w.Data().nextLvRequire, 500);
+  w.eng.Frames(5, kStep);
+  EXPECT_EQ(drafts, 0);
+  w.eng.Frames(2, kStep);
+  EXPECT_EQ(drafts, 1);
+  w.Data().ExpLoot = 600;
+  w.Data().UpdateExp();
+  EXPECT_EQ(w.Data().currentLevel, 3);
+  EXPECT_EQ(w.Data().currentExp, 0);
+  EXPECT_EQ(w.Data().nextLvRequire, 700);
+}
+
+TEST(HeroineLevelTest, ExpLootTruncatesAndGoldPercentIsReplaced) {
+  HeroWorld w;
+  w.StartRun();
+  w.Data().IncreaseExpLootInPercentage(15);
+  EXPECT_EQ(w.Data().ExpLoot, 11);
+  w.Data().IncreaseCoinInPercentage(10);
+  w.Data().IncreaseCoinInPercentage(20);
+  EXPECT_EQ(w.Data().CoinPerCent, 20);
+  w.Data().ReduceBeatenDamageInPercentage(5.9f);
+  EXPECT_EQ(w.Attr().reduceBeatenPercent, (engine::Vec3{5, 5, 5}));
+}
+
+}  // namespace
+}  // namespace hero_test
