@@ -73,15 +73,18 @@ INSTANTIATE_TEST_SUITE_P(Launch, LaunchRoutingTest,
                                          LaunchCase{"NoBackend", Backend::None}),
                          [](const testing::TestParamInfo<LaunchCase>& info) { return std::string(info.param.name); });
 
-// The launch scene carries the energy refill: it counts while the game runs, in every scene,
-// and catches up once on the time the game was closed.
-TEST_F(LaunchRoutingTest, EnergyRefillsInTheGameAndCatchesUpAfterARestart) {
+// The home scene carries the energy refill: it counts while the hub is shown and catches up
+// once on the time the game was closed.
+TEST_F(LaunchRoutingTest, EnergyRefillsAtHomeAndCatchesUpAfterARestart) {
   Launches l;
   int prepared = 0;
-  LaunchOnce(l, Backend::Success, prepared);
+  l.Launch(content.str());
+  engine::PlayerPrefs::SetInt(USER_DATA::IsFirstTimePlay, 0);
+  ASSERT_EQ(LaunchOnce(l, Backend::Success, prepared), "Home");
+  l.Frames(2);
   ASSERT_TRUE(EnergySystem::HasInstance());
   EnergySystem& energy = *EnergySystem::Instance();
-  EXPECT_TRUE(energy.gameObject().IsKeptAcrossScenes());
+  EXPECT_TRUE(energy.IsRecharging());
   engine::PlayerPrefs::SetInt(USER_DATA::Energy, 10);
   engine::PlayerPrefs::SetInt(EnergySystem::CurTimeKey, 3);
   l.Seconds(3.01f);
@@ -90,7 +93,9 @@ TEST_F(LaunchRoutingTest, EnergyRefillsInTheGameAndCatchesUpAfterARestart) {
   l.eng->SendAppQuit();
 
   l.now = l.now.AddSeconds(150);
-  LaunchOnce(l, Backend::Success, prepared);
+  ASSERT_EQ(LaunchOnce(l, Backend::Success, prepared), "Home");
+  l.Frames(2);
+  ASSERT_TRUE(EnergySystem::HasInstance());
   EXPECT_EQ(EnergySystem::Instance()->Energy(), 13) << "two whole minutes away";
   EXPECT_LE(EnergySystem::Instance()->CurTime(), 270);
 }
