@@ -16,7 +16,6 @@ std::function<void(int)> HomeLinks::checkCashObtain;
 std::function<void()> HomeLinks::beginnerCheckAtDay;
 std::function<void(engine::GameObject&)> HomeLinks::talentWarmUp;
 std::function<void(bool, bool)> HomeLinks::setupWarningPopup;
-std::function<float()> HomeLinks::totalHPByEquipment;
 
 void HomeLinks::Reset() {
   checkHomeNoti = [](int) {};
@@ -33,7 +32,6 @@ void HomeLinks::Reset() {
   beginnerCheckAtDay = [] {};
   talentWarmUp = [](engine::GameObject& panel) { panel.SetActive(false); };
   setupWarningPopup = [](bool, bool) {};
-  totalHPByEquipment = [] { return 100.0f; };
 }
 
 namespace {
