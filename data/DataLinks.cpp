@@ -9,8 +9,6 @@ std::function<void(GAME_MODE)> DataLinks::setupCurrentMode;
 std::function<int()> DataLinks::maxEnergy;
 std::function<bool()> DataLinks::hasEquippedAllItems;
 std::function<int(int)> DataLinks::equippedRank;
-std::function<void()> DataLinks::beginnerMissionInit;
-std::function<void()> DataLinks::beginnerMissionCheckUserLevel;
 std::function<void()> DataLinks::expansionGrantBought;
 std::function<void()> DataLinks::gamePrepare;
 std::function<void(int)> DataLinks::setupEquipmentByRemoteConfig;
@@ -22,8 +20,6 @@ void DataLinks::Reset() {
   maxEnergy = [] { return 50; };
   hasEquippedAllItems = [] { return false; };
   equippedRank = [](int) { return -1; };
-  beginnerMissionInit = [] {};
-  beginnerMissionCheckUserLevel = [] {};
   expansionGrantBought = [] {};
   gamePrepare = [] {};
   setupEquipmentByRemoteConfig = [](int) {};
