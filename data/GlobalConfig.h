@@ -13,6 +13,7 @@
 #include "data/QuestRecords.h"
 #include "data/SpawnAssets.h"
 #include "events/missions/BeginnerMissionAsset.h"
+#include "equipment/SpecialEvoAssetData.h"
 #include "framework/Tesk_Singleton.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/prefs/DateTime.h"
@@ -49,6 +50,7 @@ class GlobalConfig : public Tesk_PersistentSingleton<GlobalConfig> {
   std::string enemyDailyModeAsset = "data/DailyModeSpawn.json";
   std::string rewardTotalAsset = "data/LoginMilestones.json";
   std::string beginnerMissionAsset = "data/BeginnerMissions.json";
+  std::string specialEvoAsset = "data/SpecialEvolutions.json";
   std::vector<int> listValuePiggy;
 
   // ---- loaded from the editor-set assets ----
@@ -64,6 +66,7 @@ class GlobalConfig : public Tesk_PersistentSingleton<GlobalConfig> {
   EnemyDailyModeData enemyDailyModeData;
   std::vector<RewardTotalData> rewardTotalDatas;
   BeginnerMissionAsset beginnerMission;
+  SpecialEvoAssetData specialEvoData;
 
   // ---- stored ----
   std::vector<AchievementData> dailyQuestDatas;
