@@ -11,7 +11,6 @@
 #include "data/GlobalConfig.h"
 #include "data/OfflineTime.h"
 #include "data/TimerConfig.h"
-#include "events/EventsLinks.h"
 #include "services/AnalyticHelperCore.h"
 #include "services/AnalyticsBootstrap.h"
 #include "tests/data/DataTestSupport.h"
@@ -21,14 +20,12 @@ namespace events_test {
 class Launches : public data_test::Launches {
  public:
   Launches() {
-    EventsLinks::Reset();
     previousObserver_ = AnalyticHelperCore::SetObserver(
         [this](const AnalyticEventRecord& e) { events.push_back(e.name + "/" + e.parameter + "/" + e.value); });
   }
   ~Launches() override {
     AnalyticHelperCore::SetObserver(std::move(previousObserver_));
     AnalyticsBootstrap::ResetProcessState();
-    EventsLinks::Reset();
   }
 
   // The managers in the order of the launch scene: the player record, the timers, then the
@@ -56,7 +53,6 @@ class Launches : public data_test::Launches {
 
  protected:
   void BeforeStart() override {
-    EventsLinks::Reset();
     AnalyticsBootstrap::backendStatus = BackendStatus::Ready;
   }
 

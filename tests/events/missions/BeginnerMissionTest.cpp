@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/UserConfigs.h"
+#include "equipment/EquipmentManager.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "services/AnalyticHelperCore.h"
@@ -30,6 +31,25 @@ class BeginnerMissionTest : public ::testing::Test {
   void AtSecondsLeft(int secondsLeft) {
     l.missionTimer().curTime = secondsLeft;
     m().CheckAtDay();
+  }
+  // Puts a copy of the given code on a kind (0 takes the kind's equipment off).
+  static void Wear(int kind, int code) {
+    IEquipment& item = EquipmentManager::Instance()->GetListItem(kind)->at(0);
+    if (code == 0) {
+      item.SetEquipIndex(-1);
+      return;
+    }
+    item.items = {code};
+    item.SetEquipID(0);
+    item.SetEquipIndex(0);
+  }
+  // Owned live copies of every kind and definition.
+  static int Copies() {
+    int n = 0;
+    for (int kind = 0; kind < 6; ++kind)
+      for (const IEquipment& item : *EquipmentManager::Instance()->GetListItem(kind))
+        for (int code : item.items) n += IEquipment::IsLiveCode(code);
+    return n;
   }
   static BeginnerMissionData Quest(ID id, int condition, int points = 10, int cash = 5) {
     BeginnerMissionData q;
@@ -123,10 +143,8 @@ TEST_F(BeginnerMissionTest, CountingHooksAddAndSettingHooksSet) {
 }
 
 TEST_F(BeginnerMissionTest, EquipmentHooksNeedTheWholeSetAndTheirMissionDay) {
-  std::vector<int> codes(6, 0);  // the equipped copy of each kind, gun first
-  EventsLinks::equippedCopy = [&](int kind) { return codes[kind]; };
-  auto wear = [&](int rank, int level) {
-    for (int& c : codes) c = (rank + 1) * 100 + level;
+  auto wear = [](int rank, int level) {
+    for (int kind = 0; kind < 6; ++kind) Wear(kind, (rank + 1) * 100 + level);
   };
   using Hook = void (BeginnerMissionHelper::*)();
   const struct {
@@ -146,11 +164,11 @@ TEST_F(BeginnerMissionTest, EquipmentHooksNeedTheWholeSetAndTheirMissionDay) {
     (hooks().*c.hook)();
     EXPECT_EQ(BeginnerMissionAsset::GetQuestProgress(c.id), 0);
     AtSecondsLeft((8 - c.minDay) * kDay);
-    codes[5] = 0;  // the shoes taken off
+    Wear(5, 0);  // the shoes taken off
     (hooks().*c.hook)();
     EXPECT_EQ(BeginnerMissionAsset::GetQuestProgress(c.id), 0);
-    codes[5] = (c.rank + 1) * 100 + c.level;
-    codes[0] = (c.shortRank + 1) * 100 + c.shortLevel;  // the gun just short
+    wear(c.rank, c.level);
+    Wear(0, (c.shortRank + 1) * 100 + c.shortLevel);  // the gun just short
     (hooks().*c.hook)();
     EXPECT_EQ(BeginnerMissionAsset::GetQuestProgress(c.id), 0);
     wear(c.rank, c.level);
@@ -163,13 +181,13 @@ TEST_F(BeginnerMissionTest, EquipmentHooksNeedTheWholeSetAndTheirMissionDay) {
   }
 }
 
-TEST_F(BeginnerMissionTest, AFullSetIgnoresTheGun) {
-  std::vector<int> codes = {0, 101, 101, 101, 101, 101};
-  EventsLinks::equippedCopy = [&](int kind) { return codes[kind]; };
-  codes[3] = 0;
+TEST_F(BeginnerMissionTest, AFullSetIgnoresTheGunAndAStaleIndexIsBare) {
+  for (int kind = 1; kind < 6; ++kind) Wear(kind, 101);
+  Wear(0, 0);
+  EquipmentManager::Instance()->GetListItem(3)->at(0).SetEquipIndex(4);  // no such copy
   hooks().CheckEquipWearFull();
   EXPECT_EQ(BeginnerMissionAsset::GetQuestProgress(ID::WearFullEquip), 0);
-  codes[3] = 101;
+  Wear(3, 101);
   m().isActive = false;
   hooks().CheckEquipWearFull();
   EXPECT_EQ(BeginnerMissionAsset::GetQuestProgress(ID::WearFullEquip), 0);
@@ -239,38 +257,36 @@ TEST_F(BeginnerMissionTest, ThresholdsAreReachedAtTheirValueAndPassedAboveIt) {
 }
 
 TEST_F(BeginnerMissionTest, AThresholdRewardIsClaimedOnceAndOnlyWhenGranted) {
-  std::vector<std::string> grants;
   Prefs::SetInt(BeginnerMissionAsset::PointKey, 20);
   m().firstDayQuests = {Quest(ID::ObtainGold, 10, 80)};
   hooks().CheckGoldObtain(10);
   ASSERT_TRUE(m().AddReward(0, ID::ObtainGold));
   EXPECT_EQ(BeginnerMissionAsset::GetCurrentPoint(), 100);
-
-  // Nothing can open a chest yet: the threshold waits.
-  EXPECT_FALSE(m().ClaimThresholdPoint(100));
-  EXPECT_FALSE(BeginnerMissionAsset::IsThresholdPointClaimed(100));
   EXPECT_TRUE(m().HasClaimableThreshold());
 
-  EventsLinks::openSupplyBox = [&](int box, int pulls, bool daily) {
-    grants.push_back("box " + std::to_string(box) + "x" + std::to_string(pulls) + (daily ? " daily" : ""));
-    return true;
-  };
-  EventsLinks::addEquipment = [&](int kind, int definition, int rank, int level) {
-    grants.push_back("item " + std::to_string(kind) + "/" + std::to_string(definition) + " rank " +
-                     std::to_string(rank) + " level " + std::to_string(level));
-    return true;
-  };
+  const int before = Copies();
   EXPECT_TRUE(m().ClaimThresholdPoint(100));
+  EXPECT_EQ(Copies(), before + 1);  // a metal chest of one pull
   EXPECT_FALSE(m().ClaimThresholdPoint(100));
   EXPECT_FALSE(m().ClaimThresholdPoint(200));  // not reached
   EXPECT_FALSE(m().ClaimThresholdPoint(150));  // no such threshold
   EXPECT_FALSE(m().HasClaimableThreshold());
+  EXPECT_EQ(Copies(), before + 1);
 
+  // An armour list without a fourth definition cannot pay the 700 prize: it waits.
   Prefs::SetInt(BeginnerMissionAsset::PointKey, 1500);
+  std::vector<IEquipment>& armours = *EquipmentManager::Instance()->GetListItem(3);
+  const std::vector<IEquipment> allArmours = armours;
+  armours.resize(3);
+  EXPECT_FALSE(m().ClaimThresholdPoint(700));
+  EXPECT_TRUE(BeginnerMissionAsset::IsThresholdPointClaimable(700));
+  armours = allArmours;
+
   for (int p : {200, 300, 400, 500, 700, 1200, 1500}) EXPECT_TRUE(m().ClaimThresholdPoint(p)) << p;
-  const std::vector<std::string> expected = {"box 1x1", "box 1x2", "box 1x3", "box 1x4", "box 1x5",
-                                             "item 3/3 rank 4 level 1", "box 1x6", "item 0/3 rank 4 level 1"};
-  EXPECT_EQ(grants, expected);
+  EXPECT_EQ(Copies(), before + 1 + (2 + 3 + 4 + 5 + 6) + 2);
+  // The two prizes: rank S at level 1 on the fourth armour and the fourth gun.
+  EXPECT_EQ(armours.at(3).items.back(), 401);
+  EXPECT_EQ(EquipmentManager::Instance()->GetListItem(0)->at(3).items.back(), 401);
   for (int p : m().points) EXPECT_TRUE(BeginnerMissionAsset::IsThresholdPointClaimed(p)) << p;
   EXPECT_FALSE(BeginnerMissionAsset::IsThresholdPointCompleted(100));
 }
