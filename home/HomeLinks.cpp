@@ -13,7 +13,6 @@ std::function<void(int)> HomeLinks::shopMovePosScroll;
 std::function<void()> HomeLinks::shopShowTutorialMetalChest;
 std::function<void(engine::GameObject&)> HomeLinks::talentWarmUp;
 std::function<void(bool, bool)> HomeLinks::setupWarningPopup;
-std::function<float()> HomeLinks::totalHPByEquipment;
 
 void HomeLinks::Reset() {
   checkHomeNoti = [](int) {};
@@ -27,7 +26,6 @@ void HomeLinks::Reset() {
   shopShowTutorialMetalChest = [] {};
   talentWarmUp = [](engine::GameObject& panel) { panel.SetActive(false); };
   setupWarningPopup = [](bool, bool) {};
-  totalHPByEquipment = [] { return 100.0f; };
 }
 
 namespace {
