@@ -2,7 +2,6 @@
 
 #include "data/CharacterQuirkConfig.h"
 #include "data/DataAsset.h"
-#include "data/DataLinks.h"
 #include "data/QuestNames.h"
 #include "data/USER_DATA.h"
 #include "platform/engine/Log.h"
@@ -95,6 +94,7 @@ void GlobalConfig::Describe(engine::Fields<GlobalConfig>& f) {
   f("listRewardStageAsset", &GlobalConfig::listRewardStageAsset);
   f("enemyDailyModeAsset", &GlobalConfig::enemyDailyModeAsset);
   f("rewardTotalAsset", &GlobalConfig::rewardTotalAsset);
+  f("beginnerMissionAsset", &GlobalConfig::beginnerMissionAsset);
   f("specialEvoAsset", &GlobalConfig::specialEvoAsset);
   f("listValuePiggy", &GlobalConfig::listValuePiggy);
 }
@@ -136,6 +136,7 @@ void GlobalConfig::LoadAssets() {
     } milestones;
     if (DataAsset::Load(rewardTotalAsset, milestones)) rewardTotalDatas = milestones.rewards;
   }
+  if (!beginnerMissionAsset.empty()) DataAsset::Load(beginnerMissionAsset, beginnerMission);
   std::string error;
   if (!talentJsonAsset.empty() && !engine::Content::ReadText(talentJsonAsset, talentJsonData, &error)) {
     engine::Log::Error("GlobalConfig: talent table '" + talentJsonAsset + "' could not be read: " + error);
@@ -150,7 +151,7 @@ void GlobalConfig::OnCreated() {
   // A later copy is on its way out: counting the login again or reloading would change the kept one's store.
   if (_instance.Get() != this) return;
   LoadAssets();
-  DataLinks::beginnerMissionInit();
+  beginnerMission.Init();
   SetUpQuest();
   engine::Engine::Current().SetTargetFrameRate(60);
   GetDataChest(0);
