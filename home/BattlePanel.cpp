@@ -388,7 +388,7 @@ void BattlePanel::UpdateTimePackPiggy(int hours, int minutes) {
 }
 
 void BattlePanel::UpdateBeginnerTimer(int hours, int minutes) {
-  HomeLinks::beginnerCheckAtDay();
+  GlobalConfig::Instance()->beginnerMission.CheckAtDay();
   home_ui::SetText(txtTimeBeginner, FormatBeginnerTime(hours, minutes));
   if (hours == 0 && minutes == 0) home_ui::Show(btnBeginnerMissions, false);
 }

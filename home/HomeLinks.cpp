@@ -11,9 +11,6 @@ std::function<void(int)> HomeLinks::doTutorialDailyMode;
 std::function<void(int)> HomeLinks::doneTutorialDailyMode;
 std::function<void(int)> HomeLinks::shopMovePosScroll;
 std::function<void()> HomeLinks::shopShowTutorialMetalChest;
-std::function<void(int)> HomeLinks::checkGoldObtain;
-std::function<void(int)> HomeLinks::checkCashObtain;
-std::function<void()> HomeLinks::beginnerCheckAtDay;
 std::function<void(engine::GameObject&)> HomeLinks::talentWarmUp;
 std::function<void(bool, bool)> HomeLinks::setupWarningPopup;
 
@@ -27,9 +24,6 @@ void HomeLinks::Reset() {
   doneTutorialDailyMode = [](int) {};
   shopMovePosScroll = [](int) {};
   shopShowTutorialMetalChest = [] {};
-  checkGoldObtain = [](int) {};
-  checkCashObtain = [](int) {};
-  beginnerCheckAtDay = [] {};
   talentWarmUp = [](engine::GameObject& panel) { panel.SetActive(false); };
   setupWarningPopup = [](bool, bool) {};
 }

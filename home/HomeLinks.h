@@ -1,5 +1,5 @@
 // What the home hub asks of screens that live elsewhere (badges, tutorial overlay, shop scroll,
-// beginner missions, talent list). Each neighbour installs its function when it
+// talent list). Each neighbour installs its function when it
 // exists; until then the stand-ins below do nothing or answer a neutral value.
 #pragma once
 
@@ -24,10 +24,6 @@ struct HomeLinks {
   // ShopPopup.ShowTutorialMetalChestUI.
   static std::function<void(int)> shopMovePosScroll;
   static std::function<void()> shopShowTutorialMetalChest;
-  // BeginnerMissionHelper.CheckGoldObtain / CheckCashObtain; BeginnerMissionAsset.CheckAtDay.
-  static std::function<void(int)> checkGoldObtain;
-  static std::function<void(int)> checkCashObtain;
-  static std::function<void()> beginnerCheckAtDay;
   // TalentEvoScrollerController.IEWaitToDeactiveObject: the talent screen, just activated for
   // its warm-up, hides itself again (the stand-in hides it at once).
   static std::function<void(engine::GameObject& talentPanel)> talentWarmUp;
