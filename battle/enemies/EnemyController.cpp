@@ -15,6 +15,7 @@
 #include "data/DataManager.h"
 #include "data/GlobalConfig.h"
 #include "data/UserData.h"
+#include "equipment/EquipmentManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/physics/Collider.h"
@@ -179,13 +180,13 @@ void EnemyController::ShowHit(float value, bool isCritDamage) {
 
 void EnemyController::CheckBeingStunned(bool canBeStunned, float stunTime) {
   if (!canBeStunned) return;
-  const engine::Vec2 equipped = EnemyLinks::totalStunTime();
-  const float normal = stunTime > 0 ? equipped.x + stunTime : equipped.x;
+  const auto [equippedNormal, equippedMiniBoss] = EquipmentManager::Instance()->TotalStunTime();
+  const float normal = stunTime > 0 ? equippedNormal + stunTime : equippedNormal;
   if (normal > 1 && mode() == EnemyMode::Normal) {
     StunEnemy(normal);
     return;
   }
-  const float miniBoss = stunTime > 0 ? equipped.y + stunTime : equipped.y;
+  const float miniBoss = stunTime > 0 ? equippedMiniBoss + stunTime : equippedMiniBoss;
   if (miniBoss > 1 && mode() == EnemyMode::MiniBoss) StunEnemy(miniBoss);
 }
 

@@ -1,9 +1,9 @@
 #include "battle/enemies/EnemyData.h"
 
-#include "battle/enemies/EnemyLinks.h"
 #include "battle/enemies/EnemyUtility.h"
 #include "battle/run/GameModeConfigs.h"
 #include "data/GlobalConfig.h"
+#include "equipment/EquipmentManager.h"
 #include "platform/engine/Log.h"
 
 ENGINE_REGISTER_COMPONENT(EnemyData)
@@ -54,20 +54,21 @@ void EnemyData::CheckEnemyInChallengeMode() {
 }
 
 void EnemyData::CheckPlayerEquippedItemInfluence() {
+  const GradleSkillHandler& g = EquipmentManager::Instance()->gradleSkillHandler;
   switch (mode) {
     case EnemyMode::Normal:
-      FireRate += FireRate * EnemyLinks::decreaseEnemyAtkSpeedPercent() / 100.0f;
-      MaxHealth -= MaxHealth * EnemyLinks::reduceEnemyHPPercent() / 100.0f;
-      Speed -= Speed * EnemyLinks::slowEnemyPercent() / 100.0f;
+      FireRate += FireRate * g.GetAttackSkillDecreaseEnemyAtkSpeedPercent() / 100.0f;
+      MaxHealth -= MaxHealth * g.GetHpSkillReduceEnemyHPPercent() / 100.0f;
+      Speed -= Speed * g.GetHpSkillSlowEnemyPercent() / 100.0f;
       break;
     case EnemyMode::MiniBoss:
-      MaxHealth -= MaxHealth * EnemyLinks::reduceMiniBossHPPercent() / 100.0f;
-      Speed -= Speed * EnemyLinks::slowMiniBossPercent() / 100.0f;
+      MaxHealth -= MaxHealth * g.GetHpSkillReduceMiniBossHPPercent() / 100.0f;
+      Speed -= Speed * g.GetHpSkillSlowMiniBossPercent() / 100.0f;
       break;
     case EnemyMode::Boss:
-      FireRate += FireRate * EnemyLinks::decreaseBossAtkSpeedPercent() / 100.0f;
-      MaxHealth -= MaxHealth * EnemyLinks::reduceBossHpPercent() / 100.0f;
-      Speed -= Speed * EnemyLinks::slowBossPercent() / 100.0f;
+      FireRate += FireRate * g.GetAttackSkillDecreaseBossAtkSpeedPercent() / 100.0f;
+      MaxHealth -= MaxHealth * g.GetHpSkillReduceBossHpPercent() / 100.0f;
+      Speed -= Speed * g.GetHpSkillSlowBossPercent() / 100.0f;
       break;
   }
 }

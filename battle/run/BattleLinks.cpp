@@ -1,6 +1,5 @@
 #include "battle/run/BattleLinks.h"
 
-std::function<void(int)> BattleLinks::checkKillMonsters;
 std::function<void(int, int)> BattleLinks::setTextRoom;
 std::function<void(int, int)> BattleLinks::updateEnemyCounter;
 std::function<void()> BattleLinks::showBossWarning;
@@ -9,7 +8,6 @@ std::function<void()> BattleLinks::checkForRoomChanged;
 std::function<void()> BattleLinks::dailySpawnEnemy;
 
 void BattleLinks::Reset() {
-  checkKillMonsters = [](int) {};
   setTextRoom = [](int, int) {};
   updateEnemyCounter = [](int, int) {};
   showBossWarning = [] {};

@@ -6,6 +6,7 @@
 #include "battle/run/OnGameManager.h"
 #include "data/GlobalConfig.h"
 #include "tests/battle/enemies/EnemyTestSupport.h"
+#include "tests/equipment/WornGrades.h"
 
 namespace enemy_test {
 namespace {
@@ -82,7 +83,8 @@ class StunRuleTest : public testing::TestWithParam<StunCase> {};
 TEST_P(StunRuleTest, StunsForTheEquippedSecondsAboveOne) {
   const StunCase& c = GetParam();
   EnemyWorld w;
-  EnemyLinks::totalStunTime = [c] { return engine::Vec2{c.normalStun, c.miniBossStun}; };
+  equipment_test::WearGrades(IEquipment_TYPE::GUN, {{Grade_Attack_Type::StunEnemies, c.normalStun},
+                                                    {Grade_Attack_Type::StunMiniBoss, c.miniBossStun}});
   EnemyController& e = w.Spawn(c.tpl, {0, 0, 8});
   e.Beaten(1, false, c.canBeStunned, c.stunTime, false);
   EXPECT_EQ(e.isStunned, c.stunnedFor > 0);
@@ -110,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(StunRuleTest, ASecondStunChangesNothingAndAnAttackPauseCannotEndOne) {
   EnemyWorld w;
-  EnemyLinks::totalStunTime = [] { return engine::Vec2{2, 0}; };
+  equipment_test::WearGrades(IEquipment_TYPE::GUN, {{Grade_Attack_Type::StunEnemies, 2}});
   EnemyController& e = w.Spawn("Battle/Enemies/Melee0", {0, 0, 8});
   // Its attack pause (1 s) ends in the middle of the stun that follows.
   e.Attack();

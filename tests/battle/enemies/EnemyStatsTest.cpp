@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "battle/enemies/EnemyData.h"
-#include "battle/enemies/EnemyLinks.h"
 #include "data/GlobalConfig.h"
 #include "data/LevelsConfig.h"
 #include "tests/battle/BattleTestSupport.h"
+#include "tests/equipment/WornGrades.h"
 
 namespace {
 
@@ -33,7 +33,6 @@ class EnemyStatsTest : public testing::TestWithParam<StatsCase> {};
 TEST_P(EnemyStatsTest, FirstSetUpComputesTheNumbers) {
   const StatsCase& c = GetParam();
   battle_test::BattleWorld w;
-  EnemyLinks::Reset();
   GameModeConfigs::Instance()->SetupCurrentMode(c.run);
   LevelsConfig& levels = *LevelsConfig::Instance();
   levels.SetCurrentStage(c.stage);
@@ -47,15 +46,16 @@ TEST_P(EnemyStatsTest, FirstSetUpComputesTheNumbers) {
   row.hpPercent = c.hpPercent;
   row.atkPercent = c.atkPercent;
   row.speedPercent = c.speedPercent;
+  // The grades the heroine wears: the attack pauses on her gun, health on her armor, speed on her belt.
   const Grades g = c.grades;
-  EnemyLinks::decreaseEnemyAtkSpeedPercent = [g] { return g.enemyAtkSpeed; };
-  EnemyLinks::decreaseBossAtkSpeedPercent = [g] { return g.bossAtkSpeed; };
-  EnemyLinks::reduceEnemyHPPercent = [g] { return g.enemyHP; };
-  EnemyLinks::reduceMiniBossHPPercent = [g] { return g.miniBossHP; };
-  EnemyLinks::reduceBossHpPercent = [g] { return g.bossHP; };
-  EnemyLinks::slowEnemyPercent = [g] { return g.enemySlow; };
-  EnemyLinks::slowMiniBossPercent = [g] { return g.miniBossSlow; };
-  EnemyLinks::slowBossPercent = [g] { return g.bossSlow; };
+  using A = Grade_Attack_Type;
+  using D = Grade_Def_Type;
+  equipment_test::WearGrades(IEquipment_TYPE::GUN, {{A::DecreaseEnemyAtkSpeed, g.enemyAtkSpeed},
+                                                    {A::DecreaseBossAtkSpeed, g.bossAtkSpeed}});
+  equipment_test::WearGrades(IEquipment_TYPE::ARMOR,
+                             {{D::ReduceEnemyHP, g.enemyHP}, {D::ReduceMinibossHP, g.miniBossHP}, {D::ReduceBossHP, g.bossHP}});
+  equipment_test::WearGrades(IEquipment_TYPE::BELT,
+                             {{D::SlowEnemy, g.enemySlow}, {D::SlowMiniBoss, g.miniBossSlow}, {D::SlowBoss, g.bossSlow}});
 
   auto& data = engine::GameObject::Create("Enemy").AddComponent<EnemyData>();
   data.mode = c.mode;
@@ -67,7 +67,6 @@ TEST_P(EnemyStatsTest, FirstSetUpComputesTheNumbers) {
   EXPECT_FLOAT_EQ(data.Damage, c.damage);
   EXPECT_FLOAT_EQ(data.Speed, c.speed);
   EXPECT_FLOAT_EQ(data.FireRate, c.fireRate);
-  EnemyLinks::Reset();
 }
 
 // Stage 2, level 3 is a level factor of 24; the grade columns are set apart so each mode shows
@@ -101,7 +100,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(EnemyStatsTest, ALaterSetUpOnlyRefillsHealth) {
   battle_test::BattleWorld w;
-  EnemyLinks::Reset();
   auto& data = engine::GameObject::Create("Enemy").AddComponent<EnemyData>();
   data.base_hp = 100;
   data.base_damage = 10;
