@@ -8,6 +8,7 @@
 #include "battle/effects/Billboard.h"
 #include "battle/enemies/EnemyMode.h"
 #include "battle/run/IGameSubscriber.h"
+#include "battle/heroine/PlayerCostume.h"
 #include "battle/heroine/PlayerData.h"
 #include "battle/heroine/PlayerFiewOfView.h"
 #include "battle/heroine/PlayerMovement.h"
@@ -24,6 +25,7 @@ class Player : public Tesk_Singleton<Player>, public IGameSubscriber {
   static constexpr int kHealSteps = 5;
   static constexpr float kHealStepPercent = 10;
 
+  engine::Ref<PlayerCostume> playerCostume;
   engine::Ref<PlayerMovement> playerMovement;
   engine::Ref<PlayerFiewOfView> fovPlayer;
   engine::Ref<PlayerData> playerData;
@@ -61,6 +63,7 @@ class Player : public Tesk_Singleton<Player>, public IGameSubscriber {
   float LootRadius() const { return playerData ? playerData->lootRadius : 0.0f; }
 
   static void Describe(engine::Fields<Player>& f) {
+    f("playerCostume", &Player::playerCostume);
     f("playerMovement", &Player::playerMovement);
     f("fovPlayer", &Player::fovPlayer);
     f("playerData", &Player::playerData);

@@ -214,8 +214,12 @@ TEST_P(DeathOrderTest, CountsDropsClearsThenRecords) {
   const bool boss = e.mode() == EnemyMode::Boss;
   EXPECT_EQ(w.User().TotalBossDefeat(), bosses + (boss ? 1 : 0));
   EXPECT_EQ(w.User().TotalEnemyKilled(), kills + 1);
-  if (week01 >= 0) EXPECT_EQ(Quest(QUESTTYPE::Weekly, "Week_01"), week01 + 1);
-  if (daily11 >= 0) EXPECT_EQ(Quest(QUESTTYPE::Daily, "Daily_11"), daily11 + 1);
+  if (week01 >= 0) {
+    EXPECT_EQ(Quest(QUESTTYPE::Weekly, "Week_01"), week01 + 1);
+  }
+  if (daily11 >= 0) {
+    EXPECT_EQ(Quest(QUESTTYPE::Daily, "Daily_11"), daily11 + 1);
+  }
   EXPECT_FALSE(e.gameObject().activeSelf());
 }
 

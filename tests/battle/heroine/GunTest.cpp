@@ -197,3 +197,36 @@ TEST(UpgradeTest, PickedGunGetsTheTiersOfTheSkillLevel) {
 
 }  // namespace
 }  // namespace hero_test
+
+namespace hero_test {
+namespace {
+
+TEST(BulletTest, AMissEndsAfterItsFlightTimeWhichStandsStillWhileSheIsDown) {
+  HeroWorld w;
+  w.StartRun();
+  auto& pool = w.Bullets(1);
+  w.eng.Frames(1);
+  auto& from = engine::GameObject::Create("Muzzle");
+  from.transform().SetPosition({0, 1, 0});
+  // Drone bullets are the same bullets and end the same way.
+  for (bool gun : {true, false}) {
+    SCOPED_TRACE(gun ? "gun bullet" : "drone bullet");
+    IBullet* b = pool.SpawnBullet(0.65f, 0, from.transform(), 10, nullptr, 0);
+    ASSERT_NE(b, nullptr);
+    b->playerBullet = gun;
+    w.eng.Frames(50, 0.02f);
+    w.hero->isLive = false;
+    const engine::Vec3 held = b->transform().position();
+    w.eng.Frames(200, 0.02f);
+    EXPECT_TRUE(b->gameObject().activeSelf());
+    EXPECT_LT(engine::Vec3::Distance(b->transform().position(), held), 0.5f) << "it stops with her";
+    w.hero->isLive = true;
+    w.eng.Frames(95, 0.02f);
+    EXPECT_TRUE(b->gameObject().activeSelf());
+    w.eng.Frames(10, 0.02f);
+    EXPECT_FALSE(b->gameObject().activeSelf()) << "back in the pool after 3 s of flight";
+  }
+}
+
+}  // namespace
+}  // namespace hero_test
