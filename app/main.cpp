@@ -14,6 +14,9 @@
 #include "platform/engine/Task.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/ui/Screen.h"
+#include "data/USER_DATA.h"
+#include "home/BottomUI.h"
+#include "platform/prefs/PlayerPrefs.h"
 
 namespace {
 
@@ -26,10 +29,13 @@ struct Options {
   std::string screenshot;
   std::string dataDir;
   std::string scene = "Init";
+  std::string tab;
+  int width = 0, height = 0;
 };
 
 void Usage(std::FILE* out) {
   std::fprintf(out,
+               "Room Raid: clear the rooms, draft skills, upgrade your gear between runs.\n"
                "usage: game [options]\n"
                "  --headless             no window: draw into an offscreen surface (screenshots still work)\n"
                "  --frames N             run N frames and exit (1/60 s each when headless, real time in a window)\n"
@@ -37,6 +43,10 @@ void Usage(std::FILE* out) {
                "  --screenshot-frame N   take the screenshot of frame N instead (1 = the first frame)\n"
                "  --data-dir DIR         keep the player's data in DIR\n"
                "  --scene NAME           start in scene NAME instead of \"Init\" (previews, reference images)\n"
+               "  --tab NAME             show this tab of the home hub once it is up: Shop, Equipment, Battle,\n"
+               "                         Challenge or Evolution; the player counts as returning, so the\n"
+               "                         launch leads to Home (previews, reference images)\n"
+               "  --size WxH             logical screen size instead of 720x1280 (other screen shapes)\n"
                "  --help                 show this text\n"
                "Without --frames the game runs until its window is closed.\n");
 }
@@ -86,6 +96,25 @@ bool ParseArgs(int argc, char** argv, Options& o) {
       const char* v = next("a scene name");
       if (!v) return false;
       o.scene = v;
+    } else if (a == "--tab") {
+      const char* v = next("a tab name");
+      if (!v) return false;
+      if (!BottomUI::TabByName(v)) {
+        std::fprintf(stderr, "--tab: '%s' is not a tab (Shop, Equipment, Battle, Challenge, Evolution)\n", v);
+        return false;
+      }
+      o.tab = v;
+    } else if (a == "--size") {
+      const char* v = next("a size WxH");
+      if (!v) return false;
+      int w = 0, h = 0;
+      char tail = 0;
+      if (std::sscanf(v, "%dx%d%c", &w, &h, &tail) != 2 || w < 100 || h < 100 || w > 8192 || h > 8192) {
+        std::fprintf(stderr, "--size: '%s' is not a size like 1280x720 (100 to 8192 each way)\n", v);
+        return false;
+      }
+      o.width = w;
+      o.height = h;
     } else if (a == "--help" || a == "-h") {
       Usage(stdout);
       std::exit(0);
@@ -131,8 +160,12 @@ int main(int argc, char** argv) {
 
     engine::Screen& screen = engine::Screen::Of();
     engine::RenderConfig rc_;
-    rc_.title = "Archery Heroine";
+    rc_.title = "Room Raid";
     rc_.headless = opt.headless;
+    if (opt.width > 0) {
+      rc_.logicalWidth = opt.width;
+      rc_.logicalHeight = opt.height;
+    }
     if (!opt.headless) {
       // Portrait at the reference aspect, small enough for a desktop monitor.
       rc_.windowWidth = 640;
@@ -144,6 +177,11 @@ int main(int argc, char** argv) {
       return 1;
     }
 
+    if (!opt.tab.empty()) {
+      // A preview of the hub: the player counts as returning, so the launch leads to Home.
+      engine::PlayerPrefs::SetInt(USER_DATA::IsFirstTimePlay, 0);
+      BottomUI::previewTab = BottomUI::TabByName(opt.tab);
+    }
     std::string error;
     if (!engine::SceneManager::LoadScene(opt.scene, &error)) {
       std::fprintf(stderr, "cannot start: %s\n", error.c_str());

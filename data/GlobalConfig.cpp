@@ -72,6 +72,7 @@ void GlobalConfig::Describe(engine::Fields<GlobalConfig>& f) {
   f("listRewardStageAsset", &GlobalConfig::listRewardStageAsset);
   f("enemyDailyModeAsset", &GlobalConfig::enemyDailyModeAsset);
   f("rewardTotalAsset", &GlobalConfig::rewardTotalAsset);
+  f("specialEvoAsset", &GlobalConfig::specialEvoAsset);
   f("listValuePiggy", &GlobalConfig::listValuePiggy);
 }
 
@@ -104,6 +105,7 @@ void GlobalConfig::LoadAssets() {
     if (DataAsset::Load(listRewardStageAsset, list)) listRewardStage = list.rewards;
   }
   if (!enemyDailyModeAsset.empty()) DataAsset::Load(enemyDailyModeAsset, enemyDailyModeData);
+  if (!specialEvoAsset.empty()) DataAsset::Load(specialEvoAsset, specialEvoData);
   if (!rewardTotalAsset.empty()) {
     struct Milestones {
       std::vector<RewardTotalData> rewards;

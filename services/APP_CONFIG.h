@@ -6,6 +6,6 @@ struct APP_CONFIG {
   // "{0}" stands for the application identifier.
   static constexpr const char* ANDROID_STORE = "https://play.google.com/store/apps/details?id={0}";
   static constexpr const char* IOS_STORE = "https://apps.apple.com/app/id{0}";
-  static constexpr const char* PolycyLink = "https://archeryheroine.example.com/privacy-policy";
-  static constexpr const char* SupportEmail = "support@archeryheroine.example.com";
+  static constexpr const char* PolycyLink = "https://roomraid.example.com/privacy-policy";
+  static constexpr const char* SupportEmail = "support@roomraid.example.com";
 };

@@ -6,8 +6,8 @@ namespace {
 
 ApplicationInfo BuiltIn() {
   ApplicationInfo info;
-  info.identifier = "com.archeryheroine.game";
-  info.productName = "Archery Heroine";
+  info.identifier = "com.roomraid.game";
+  info.productName = "Room Raid";
   info.version = "1.0.0";
   // A desktop has no model name; the system and machine say what the device is.
   utsname u{};

@@ -8,7 +8,7 @@
 ENGINE_REGISTER_COMPONENT(NotificationManager)
 
 std::string NotificationManager::ProductName() {
-  return engine::ServiceSettings::Load().GetString("app.productName", "Archery Heroine");
+  return engine::ServiceSettings::Load().GetString("app.productName", "Room Raid");
 }
 
 void NotificationManager::InitNotificationChannel() {

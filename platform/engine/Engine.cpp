@@ -18,8 +18,8 @@ Engine::Engine(EngineConfig config) {
   if (dataDir_.empty()) {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     const char* home = std::getenv("HOME");
-    dataDir_ = xdg && *xdg ? std::string(xdg) + "/archery-heroine"
-                           : std::string(home && *home ? home : ".") + "/.local/share/archery-heroine";
+    dataDir_ = xdg && *xdg ? std::string(xdg) + "/room-raid"
+                           : std::string(home && *home ? home : ".") + "/.local/share/room-raid";
   }
   uint32_t seed = config.seed;
   if (seed == 0) seed = static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());

@@ -1,10 +1,10 @@
-// The whole way a returning player takes into a run: the launch scene routes to "Home", its Play
-// button loads the first level behind the loading screen, and the level takes the screen over.
+// The whole way a returning player takes into a run: the launch scene routes to "Home", the battle
+// tab's Play button loads the first level behind the loading screen, and the level takes the screen over.
 #include <gtest/gtest.h>
 
 #include "battle/rooms/RoomManager.h"
-#include "data/HomePlaceholder.h"
 #include "data/USER_DATA.h"
+#include "home/BattlePanel.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -33,11 +33,11 @@ TEST(HomeToLevelTest, PlayFromHomeLoadsTheFirstLevelAndLiftsTheLoadingScreen) {
   auto activeScene = [] { return engine::SceneManager::GetActiveScene().name(); };
   ASSERT_TRUE(RunUntil(l, [&] { return activeScene() == "Home"; }, 20)) << "routed to " << activeScene();
 
-  l.Frames(2);  // Home's first frame connects its button
-  auto* home = engine::Engine::Current().FindObjectOfType<HomePlaceholder>();
-  ASSERT_NE(home, nullptr);
-  ASSERT_TRUE(home->playButton);
-  home->playButton->Press();
+  l.Frames(2);
+  auto* battle = engine::Engine::Current().FindObjectOfType<BattlePanel>();
+  ASSERT_NE(battle, nullptr);
+  ASSERT_TRUE(battle->btnPlay);
+  battle->btnPlay->Press();
 
   LoadingPanel* panel = LoadingPanel::Instance();
   ASSERT_NE(panel, nullptr);
