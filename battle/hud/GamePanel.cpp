@@ -121,8 +121,15 @@ void GamePanel::InstallLinks() {
   };
 }
 
+void GamePanel::GiveStick() {
+  // The stick is hidden until the tap, so the heroine would not find it: she is handed this one.
+  if (Player::HasInstance())
+    if (PlayerMovement* move = Player::Instance()->playerMovement.Get(); move && joystick) move->joystick = joystick;
+}
+
 void GamePanel::OnFirstFrame() {
   Game()->AddSubcriber(this);
+  GiveStick();
   // The skill panel is a scene object of its own: its canvas and the stick it hides are found
   // here when content does not name them.
   if (SkillSelctionManager::HasInstance()) {
@@ -152,9 +159,7 @@ void GamePanel::GamePrepare() {
   }
   revival = false;
   revivalTimesAllowed += HudLinks::revivalTimes();
-  // The stick is hidden until the tap; the heroine reads this one, not whichever she finds.
-  if (Player::HasInstance())
-    if (PlayerMovement* move = Player::Instance()->playerMovement.Get(); move && joystick) move->joystick = joystick;
+  GiveStick();
   switch (Mode()) {
     case GAME_MODE::Challenge:
       timer = kChallengeSeconds;

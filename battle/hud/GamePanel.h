@@ -118,6 +118,7 @@ class GamePanel : public Tesk_Singleton<GamePanel>, public IGameSubscriber {
   engine::Routine FirstPlayDraft();
   engine::Routine LoseAfterDeath();
   void InstallLinks();
+  void GiveStick();
   void OpenDraft();
   void ShowJoystick(bool show);
 
