@@ -14,6 +14,7 @@
 #include "data/DataManager.h"
 #include "data/GlobalConfig.h"
 #include "data/LevelsConfig.h"
+#include "equipment/EquipmentManager.h"
 #include "framework/POPUP_NAME.h"
 #include "framework/UIHelper.h"
 #include "platform/engine/Log.h"
@@ -158,7 +159,7 @@ void GamePanel::GamePrepare() {
     m->SmoothPlay(0.5f);
   }
   revival = false;
-  revivalTimesAllowed += HudLinks::revivalTimes();
+  revivalTimesAllowed += EquipmentManager::Instance()->gradleSkillHandler.GetHpSkillRevivalTimes();
   GiveStick();
   switch (Mode()) {
     case GAME_MODE::Challenge:

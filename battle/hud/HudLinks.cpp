@@ -2,12 +2,10 @@
 
 std::function<void(int, int)> HudLinks::challengeTimeChanged;
 std::function<int()> HudLinks::dailyDuration;
-std::function<int()> HudLinks::revivalTimes;
 
 void HudLinks::Reset() {
   challengeTimeChanged = [](int, int) {};
   dailyDuration = [] { return 5; };
-  revivalTimes = [] { return 0; };
 }
 
 namespace {

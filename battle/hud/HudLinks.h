@@ -1,5 +1,5 @@
 // What the battle HUD asks of neighbours that come later: the challenge director's half-minute
-// event, the daily director's duration and the revives that the equipped items' grades grant.
+// event and the daily director's duration.
 // Each neighbour installs its function when it exists; the stand-ins answer a run without them.
 #pragma once
 
@@ -10,8 +10,6 @@ struct HudLinks {
   static std::function<void(int minutes, int seconds)> challengeTimeChanged;
   // DailyModeManager.duration, in minutes.
   static std::function<int()> dailyDuration;
-  // GradleSkillHandler.GetHpSkillRevivalTimes.
-  static std::function<int()> revivalTimes;
 
   // Puts every link back to its stand-in (tests).
   static void Reset();

@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/skills/SkillLinks.h"
+#include "data/GlobalConfig.h"
+#include "equipment/EquipmentManager.h"
 #include "platform/engine/Engine.h"
+
+namespace {
+const GradleSkillHandler& Grades() { return EquipmentManager::Instance()->gradleSkillHandler; }
+}  // namespace
 
 void AttackSkill::OnFirstFrame() {
   PlayerSkill::OnFirstFrame();
@@ -18,23 +23,24 @@ void AttackSkill::OnFirstFrame() {
 void AttackSkill::SetInitAttackDmg(float value) {
   if (initAttackDamg) return;
   initAttackDamg = true;
-  _attackDmg = value + value * SkillLinks::skillDamagePercent() / 100.0f;
+  _attackDmg = value + value * Grades().GetAttackSKillSkillDamagePercent() / 100.0f;
 }
 
 void AttackSkill::SetInitLiveTime(float value) {
   if (initLiveTime) return;
   initLiveTime = true;
-  _liveTime = value + value * SkillLinks::skillDurationPercent() / 100.0f;
+  _liveTime = value + value * Grades().GetAttackSkillDurationOfActiveSkill() / 100.0f;
 }
 
-void AttackSkill::SetInitReducedCoolDown(int identity) {
-  reducedCooldown = static_cast<float>(SkillLinks::specialEvoValue(identity));
+void AttackSkill::SetInitReducedCoolDown(SpecialEvoIdentity identity) {
+  reducedCooldown = static_cast<float>(GlobalConfig::Instance()->specialEvoData.GetValueToIngame(identity));
 }
 
 void AttackSkill::IncreaseAttackDmg(float p) { _attackDmg = std::trunc(Raise(_attackDmg, p)); }
 
 float AttackSkill::GetNextTimeToAttack(float extra) const {
-  return NextTimeToAttack(engine::Time::time(), attackRate, extra, SkillLinks::skillCooldownPercent(), reducedCooldown);
+  return NextTimeToAttack(engine::Time::time(), attackRate, extra, Grades().GetAttackSkillActiveSkillCoolDown(),
+                          reducedCooldown);
 }
 
 float AttackSkill::NextTimeToAttack(float now, float rate, float extra, float cooldownPercent, float reduced) {

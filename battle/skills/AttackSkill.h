@@ -4,6 +4,7 @@
 #pragma once
 
 #include "battle/skills/PlayerSkill.h"
+#include "equipment/SpecialEvoAssetData.h"
 
 class AttackSkill : public PlayerSkill {
  public:
@@ -27,7 +28,7 @@ class AttackSkill : public PlayerSkill {
   void SetInitAttackDmg(float value);
   void SetInitLiveTime(float value);
   // The special evolution's value of that identity, in seconds.
-  void SetInitReducedCoolDown(int identity);
+  void SetInitReducedCoolDown(SpecialEvoIdentity identity);
   // Damage rises by p percent and is truncated to a whole number; the others are not rounded.
   void IncreaseAttackDmg(float p);
   void IncreaseAttackSpeed(float p) { attackSpeed = Raise(attackSpeed, p); }

@@ -7,10 +7,10 @@
 #include "battle/hud/GamePanel.h"
 #include "battle/run/GameModeConfigs.h"
 #include "battle/run/OnGameManager.h"
-#include "battle/skills/SkillLinks.h"
 #include "data/DataAsset.h"
 #include "data/DataManager.h"
 #include "data/LevelsConfig.h"
+#include "equipment/EquipmentManager.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -119,9 +119,10 @@ void SkillSelctionManager::RefreshSmallIconUI() {
 
 void SkillSelctionManager::ShowUIGunBePicked(int _gun) {
   if (!baseSkill) return;
-  const SkillLinks::GunLook look = SkillLinks::gunLook(_gun);
-  if (!look.itemName.empty()) baseSkill->skillName = look.itemName;
-  if (!look.preview.empty()) baseSkill->imgPreview = look.preview;
+  if (const IEquipment* gun = EquipmentManager::Instance()->GetItemType(IEquipment_TYPE::GUN, _gun)) {
+    baseSkill->skillName = gun->itemName;
+    baseSkill->imgPreview = gun->preview;
+  }
   if (AtkSkillOwned.empty()) AtkSkillOwned.push_back(baseSkill);
   else AtkSkillOwned[0] = baseSkill;
   if (!listAtkIconUI.empty() && listAtkIconUI[0]) listAtkIconUI[0]->SetUnLock(*baseSkill);
@@ -132,7 +133,7 @@ void SkillSelctionManager::ShowUIGunBePicked(int _gun) {
 void SkillSelctionManager::SetUpSkill() {
   for (Row& row : listSkillCard) row.skillCard->SetLevel(0);
   if (baseSkill) {
-    ShowUIGunBePicked(HeroineLinks::gunID());
+    ShowUIGunBePicked(EquipmentManager::Instance()->GetGunID());
     baseSkill->SetLevel(1);
   }
   RefreshSmallIconUI();

@@ -7,7 +7,6 @@
 
 #include "battle/heroine/HeroineLinks.h"
 #include "battle/heroine/Player.h"
-#include "battle/skills/SkillLinks.h"
 #include "battle/skills/SkillSelctionManager.h"
 #include "data/LevelsConfig.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -20,7 +19,6 @@ using Kind = SkillCard::skillType;
 class SkillDraftTest : public testing::Test {
  protected:
   void SetUp() override {
-    SkillLinks::Reset();
     HeroineLinks::Reset();
     w.game->game_State = GAME_STATE::GAME_PLAY;
     m = &engine::GameObject::Create("Draft").AddComponent<SkillSelctionManager>();
@@ -49,7 +47,6 @@ class SkillDraftTest : public testing::Test {
   }
   void TearDown() override {
     engine::PlayerPrefs::DeleteAll();
-    SkillLinks::Reset();
     HeroineLinks::Reset();
   }
 

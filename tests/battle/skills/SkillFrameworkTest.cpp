@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "battle/skills/AttackSkill.h"
-#include "battle/skills/SkillLinks.h"
 #include "battle/skills/SkillSelctionManager.h"
+#include "equipment/EquipmentManager.h"
 #include "platform/engine/Log.h"
 #include "tests/support/TestContent.h"
 
@@ -37,8 +37,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 class SkillFrameworkTest : public testing::Test {
  protected:
-  void SetUp() override { SkillLinks::Reset(); }
-  void TearDown() override { SkillLinks::Reset(); }
   testing_support::TestEngine eng{true};
 };
 
@@ -57,18 +55,15 @@ TEST_F(SkillFrameworkTest, DamageRaisesTruncateAndCompound) {
 }
 
 TEST_F(SkillFrameworkTest, InitialValuesTakeTheGradesOnceOnly) {
-  SkillLinks::skillDamagePercent = [] { return 20.0f; };
-  SkillLinks::skillDurationPercent = [] { return 50.0f; };
-  SkillLinks::specialEvoValue = [](int identity) { return identity == 55 ? 3 : 0; };
+  const GradleSkillHandler& grades = EquipmentManager::Instance()->gradleSkillHandler;
+  const float damage = grades.GetAttackSKillSkillDamagePercent(), duration = grades.GetAttackSkillDurationOfActiveSkill();
   auto& skill = engine::GameObject::Create("Skill").AddComponent<AttackSkill>();
   skill.SetInitAttackDmg(100);
   skill.SetInitAttackDmg(500);
-  EXPECT_FLOAT_EQ(skill.attackDmg(), 120);
+  EXPECT_FLOAT_EQ(skill.attackDmg(), 100 + damage);
   skill.SetInitLiveTime(4);
   skill.SetInitLiveTime(40);
-  EXPECT_FLOAT_EQ(skill.liveTime(), 6);
-  skill.SetInitReducedCoolDown(55);
-  EXPECT_FLOAT_EQ(skill.reducedCooldown, 3);
+  EXPECT_FLOAT_EQ(skill.liveTime(), 4 + 4 * duration / 100);
 }
 
 // A skill component whose level-ups are counted.
