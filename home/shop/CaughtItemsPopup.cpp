@@ -15,6 +15,7 @@
 #include "home/shop/ChestOpenVFX.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/SceneManager.h"
 
 ENGINE_REGISTER_COMPONENT(CaughtItemsPopup)
 
@@ -53,6 +54,12 @@ bool CaughtItemsPopup::Open(SupplyBoxType boxType, int pull, bool isDailyShop) {
   if (!popup) return false;
   popup->OpenSupplyBox(boxType, pull, isDailyShop);
   return true;
+}
+
+bool CaughtItemsPopup::CanOpen() {
+  if (instance()) return true;
+  const engine::GameObject* root = engine::GameObject::Find(UIHelper::kPopupsRoot);
+  return root && root->activeInHierarchy() && engine::TemplateExists(std::string("Popups/") + POPUP_NAME::CaughtItemsPopup);
 }
 
 void CaughtItemsPopup::OnCreated() {

@@ -50,6 +50,8 @@ class CaughtItemsPopup : public PopupUI<CaughtItemsPopup> {
   // Opens "CaughtItemsPopup" and the chest in it, the calling order every chest follows; false
   // (nothing drawn or added) when the popup cannot be opened here.
   static bool Open(SupplyBoxType boxType, int pull, bool isDailyShop);
+  // Whether Open would open here: callers that take payment ask first.
+  static bool CanOpen();
 
   void OpenSupplyBox(SupplyBoxType boxType, int pull, bool isDailyShop);
   const std::vector<engine::Ref<CaughtItemElement>>& GetCurrentCaughtItems() const { return caughtItemElements; }

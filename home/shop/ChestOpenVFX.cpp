@@ -10,7 +10,9 @@
 #include "home/HomeLinks.h"
 #include "home/HomeUi.h"
 #include "home/TopUI.h"
+#include "home/shop/ShopLayout.h"
 #include "home/shop/ShopLinks.h"
+#include "home/shop/ShopPopup.h"
 #include "platform/tween/Tween.h"
 #include "services/AdsManager.h"
 #include "services/ComponentExtension.h"
@@ -230,18 +232,9 @@ void ChestOpenVFX::SetRollButton(bool isOpenSingleMetal, Box type) {
   home_ui::SetColor(roll10xPrice, cash >= rol10_price ? white : red);
 }
 
-// The opening buttons that show stand side by side, centred, in their template order.
 void ChestOpenVFX::ArrangeRow() {
-  std::vector<engine::RectTransform*> shown;
-  for (const engine::Ref<engine::Button>* b : {&roll1x, &btn1xFree, &roll10x, &rollAd, &btn10xFree})
-    if (engine::Button* button = b->Get(); button && button->gameObject().activeSelf())
-      if (auto* rect = button->GetComponent<engine::RectTransform>()) shown.push_back(rect);
-  const float step = kRowStep;
-  float x = -step * (static_cast<float>(shown.size()) - 1) / 2;
-  for (engine::RectTransform* rect : shown) {
-    rect->anchoredPosition.x = x;
-    x += step;
-  }
+  shop_layout::LineUp({roll1x.Get(), btn1xFree.Get(), roll10x.Get(), rollAd.Get(), btn10xFree.Get()}, 0, kRowStep,
+                      shop_layout::Align::Centre);
 }
 
 void ChestOpenVFX::RerollClicked() {
@@ -283,6 +276,7 @@ void ChestOpenVFX::OnFree1xClicked() {
   RerollClicked();
   SetFreeTurns(free - 1);
   OpenAgain(1);
+  if (ShopPopup::HasInstance()) ShopPopup::Instance()->UpdateUIBoxContent();
 }
 
 void ChestOpenVFX::OnFree10xClicked() {
@@ -292,6 +286,7 @@ void ChestOpenVFX::OnFree10xClicked() {
   RerollClicked();
   SetFreeTurns(free - pulls);
   OpenAgain(pulls);
+  if (ShopPopup::HasInstance()) ShopPopup::Instance()->UpdateUIBoxContent();
 }
 
 void ChestOpenVFX::OnRollAdClicked() {
@@ -312,7 +307,8 @@ void ChestOpenVFX::OnRollAdClicked() {
     PlayOpenChest();
     self->RerollClicked();
     self->OpenAgain(1);
-    });
+    if (ShopPopup::HasInstance()) ShopPopup::Instance()->OnChestVideoWatched(self->supplyBoxType);
+  });
 }
 
 void ChestOpenVFX::OnX2Clicked() {

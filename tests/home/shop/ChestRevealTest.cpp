@@ -6,10 +6,7 @@
 #include "data/FreeAdsTimer.h"
 #include "data/GlobalConfig.h"
 #include "data/TutorialManager.h"
-#include "equipment/EquipmentManager.h"
 #include "home/shop/ChestOpenVFX.h"
-#include "home/shop/ShopLinks.h"
-#include "platform/engine/Random.h"
 #include "platform/tween/Tween.h"
 #include "tests/home/shop/ShopScreens.h"
 
@@ -17,47 +14,7 @@ namespace {
 
 using Box = CaughtItemsPopup::SupplyBoxType;
 
-class Reveal : public shop_test::Screens {
- public:
-  void Start(bool onScreen = false) {
-    if (onScreen) ASSERT_NO_FATAL_FAILURE(LaunchHomeOnScreen());
-    else ASSERT_NO_FATAL_FAILURE(LaunchHome());
-    ShopLinks::Reset();
-    ShopLinks::shortfall = [this](int currency, int missing) { shortfalls.push_back({currency, missing}); };
-    engine::Random::InitState(11);
-  }
-  ~Reveal() override { ShopLinks::Reset(); }
-
-  ChestOpenVFX& Open(Box box, int pull, bool isDailyShop = false) {
-    EXPECT_TRUE(CaughtItemsPopup::Open(box, pull, isDailyShop));
-    return *CaughtItemsPopup::instance()->vfx;
-  }
-  static bool Shown(const engine::Ref<engine::Button>& b) { return b && b->gameObject().activeInHierarchy(); }
-  // The opening buttons that show, in a fixed order.
-  static std::string Offers(const ChestOpenVFX& v) {
-    std::string s;
-    const std::pair<const char*, const engine::Ref<engine::Button>*> all[] = {
-        {"1x", &v.roll1x}, {"10x", &v.roll10x}, {"video", &v.rollAd}, {"free1", &v.btn1xFree}, {"free10", &v.btn10xFree}, {"x2", &v.btnX2Rw}};
-    for (auto [name, b] : all)
-      if (Shown(*b)) s += std::string(s.empty() ? "" : " ") + name;
-    return s;
-  }
-  static int ItemsShown() {
-    int n = 0;
-    for (auto& e : CaughtItemsPopup::instance()->caughtItemElements) n += e->gameObject().activeInHierarchy();
-    return n;
-  }
-  int Copies() {
-    int n = 0;
-    for (int kind = 0; kind < 6; ++kind)
-      for (const IEquipment& item : *EquipmentManager::Instance()->GetListItem(kind))
-        for (int code : item.items) n += IEquipment::IsLiveCode(code);
-    return n;
-  }
-  void FinishReveal() { Frames(60 * 6); }
-
-  std::vector<std::pair<int, int>> shortfalls;
-};
+using Reveal = shop_test::Hub;
 
 TEST(ChestRevealTest, ItemsLeaveTheChestOneByOneAndOnlyASingleMetalPullOffersTheDouble) {
   Reveal w;

@@ -13,6 +13,12 @@
 #include <filesystem>
 #include <string>
 
+#include "data/GlobalConfig.h"
+#include "equipment/EquipmentManager.h"
+#include "home/shop/CaughtItemsPopup.h"
+#include "home/shop/ChestOpenVFX.h"
+#include "home/shop/ShopLinks.h"
+#include "platform/engine/Random.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/ui/Screen.h"
 #include "tests/home/HomeTestSupport.h"
@@ -85,6 +91,55 @@ class Screens : public home_test::HomeWorld {
     SDL_FreeSurface(raw);
     return rgba;
   }
+};
+
+using Box = CaughtItemsPopup::SupplyBoxType;
+
+// The hub launched for the shop (on the headless screen when asked), the shortfall redirect
+// recorded, and looks at the chest popup and the inventory.
+class Hub : public Screens {
+ public:
+  void Start(bool onScreen = false) {
+    if (onScreen) ASSERT_NO_FATAL_FAILURE(LaunchHomeOnScreen());
+    else ASSERT_NO_FATAL_FAILURE(LaunchHome());
+    ShopLinks::Reset();
+    ShopLinks::shortfall = [this](int currency, int missing) { shortfalls.push_back({currency, missing}); };
+    // Quest targets out of reach, so that counts are not capped.
+    for (QUESTTYPE type : {QUESTTYPE::Daily, QUESTTYPE::Weekly, QUESTTYPE::Achievement})
+      for (AchievementData& row : *GlobalConfig::Instance()->QuestList(type)) row.ProgressTarget = 100000;
+    engine::Random::InitState(11);
+  }
+  ~Hub() override { ShopLinks::Reset(); }
+
+  ChestOpenVFX& Open(Box box, int pull, bool isDailyShop = false) {
+    EXPECT_TRUE(CaughtItemsPopup::Open(box, pull, isDailyShop));
+    return *CaughtItemsPopup::instance()->vfx;
+  }
+  static bool Shown(const engine::Ref<engine::Button>& b) { return b && b->gameObject().activeInHierarchy(); }
+  // The opening buttons that show, in a fixed order.
+  static std::string Offers(const ChestOpenVFX& v) {
+    std::string s;
+    const std::pair<const char*, const engine::Ref<engine::Button>*> all[] = {
+        {"1x", &v.roll1x}, {"10x", &v.roll10x}, {"video", &v.rollAd}, {"free1", &v.btn1xFree}, {"free10", &v.btn10xFree}, {"x2", &v.btnX2Rw}};
+    for (auto [name, b] : all)
+      if (Shown(*b)) s += std::string(s.empty() ? "" : " ") + name;
+    return s;
+  }
+  static int ItemsShown() {
+    int n = 0;
+    for (auto& e : CaughtItemsPopup::instance()->caughtItemElements) n += e->gameObject().activeInHierarchy();
+    return n;
+  }
+  int Copies() {
+    int n = 0;
+    for (int kind = 0; kind < 6; ++kind)
+      for (const IEquipment& item : *EquipmentManager::Instance()->GetListItem(kind))
+        for (int code : item.items) n += IEquipment::IsLiveCode(code);
+    return n;
+  }
+  void FinishReveal() { Frames(60 * 6); }
+
+  std::vector<std::pair<int, int>> shortfalls;
 };
 
 }  // namespace shop_test
