@@ -26,5 +26,5 @@ void ShopCashElementUI::SetUpShopElement(const IAPProductModel& product, int id)
 void ShopCashElementUI::RefreshStore() {
   const bool open = ShopLinks::StoreOpen();
   home_ui::SetText(textValueBuy, open ? ShopLinks::PriceText(bundleId) : kStoreClosed);
-  if (btnBuy) btnBuy->SetInteractable(open);
+  if (btnBuy) btnBuy->SetInteractable(open);  // a closed button wears the dim disabled tint
 }

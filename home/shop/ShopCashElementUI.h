@@ -12,7 +12,7 @@
 
 class ShopCashElementUI : public engine::Component {
  public:
-  static constexpr const char* kStoreClosed = "Soon";
+  static constexpr const char* kStoreClosed = "Store closed";
 
   engine::Ref<engine::Text> textValueCash;
   engine::Ref<engine::Text> textValueCashBonus;

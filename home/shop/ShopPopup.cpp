@@ -200,16 +200,15 @@ void ShopPopup::UpdateUISuperContent() {
   if (offered) UpdateSuperCooldown();
 }
 
-void ShopPopup::UpdateSuperCooldown() {
-  const AdTimer* video = Timer(&FreeAdsTimer::super_box);
-  if (!video) return;
-  const video_offer::State state = video_offer::Show(*video, fadeObjSuper.Get(), txtCountdownSuper.Get(), nullptr);
-  if (state == video_offer::State::Cooling) {
-    if (!IsInvoking(kSuperCountdown)) InvokeRepeating(kSuperCountdown, 1, 1, [this] { UpdateSuperCooldown(); });
-  } else {
-    CancelInvoke(kSuperCountdown);
-  }
+video_offer::Views ShopPopup::SilverVideo() const {
+  return {FreeAdsTimer::Instance()->silver_box, fadeObj, txtCounDown, imageNoti};
 }
+video_offer::Views ShopPopup::MetalVideo() const {
+  return {FreeAdsTimer::Instance()->metal_box, fadeObjMetal, txtCountdownMetal, imageNotiMetal};
+}
+video_offer::Views ShopPopup::SuperVideo() const { return {FreeAdsTimer::Instance()->super_box, fadeObjSuper, txtCountdownSuper, {}}; }
+
+void ShopPopup::UpdateSuperCooldown() { video_offer::Follow(*this, kSuperCountdown, SuperVideo()); }
 
 void ShopPopup::UpdateUIAdsMetal() {
   if (const AdTimer* video = Timer(&FreeAdsTimer::metal_box)) home_ui::SetText(txtTimeLeft, video_offer::TodayText(*video));
@@ -227,44 +226,17 @@ void ShopPopup::OnInit() {
 
 // The time the game was away is taken off the cooldowns once, at launch (FreeAdsTimer); the
 // displays only follow the timers from here.
-void ShopPopup::SetCountDown(bool) {
-  CancelInvoke(kSilverCountdown);
-  InvokeRepeating(kSilverCountdown, 0, 1, [this] { CountDown(); });
-}
-
+void ShopPopup::SetCountDown(bool) { video_offer::Follow(*this, kSilverCountdown, SilverVideo()); }
 void ShopPopup::CountDown() {
-  const AdTimer* video = Timer(&FreeAdsTimer::silver_box);
-  if (!video) return;
-  if (video_offer::Show(*video, fadeObj.Get(), txtCounDown.Get(), imageNoti.Get()) != video_offer::State::Cooling) StopCountDown();
+  if (video_offer::Show(SilverVideo()) != video_offer::State::Cooling) StopCountDown();
 }
+void ShopPopup::StopCountDown() { video_offer::StopFollowing(*this, kSilverCountdown, SilverVideo()); }
 
-void ShopPopup::StopCountDown() {
-  CancelInvoke(kSilverCountdown);
-  const AdTimer* video = Timer(&FreeAdsTimer::silver_box);
-  if (!video) return;
-  if (video_offer::Show(*video, fadeObj.Get(), txtCounDown.Get(), imageNoti.Get()) == video_offer::State::Ready)
-    ShopLinks::shopNotiActive(true);
-}
-
-void ShopPopup::StartCountdownMetal(bool) {
-  CancelInvoke(kMetalCountdown);
-  InvokeRepeating(kMetalCountdown, 0, 1, [this] { CountdownMetal(); });
-}
-
+void ShopPopup::StartCountdownMetal(bool) { video_offer::Follow(*this, kMetalCountdown, MetalVideo()); }
 void ShopPopup::CountdownMetal() {
-  const AdTimer* video = Timer(&FreeAdsTimer::metal_box);
-  if (!video) return;
-  if (video_offer::Show(*video, fadeObjMetal.Get(), txtCountdownMetal.Get(), imageNotiMetal.Get()) != video_offer::State::Cooling)
-    StopCountdownMetal();
+  if (video_offer::Show(MetalVideo()) != video_offer::State::Cooling) StopCountdownMetal();
 }
-
-void ShopPopup::StopCountdownMetal() {
-  CancelInvoke(kMetalCountdown);
-  const AdTimer* video = Timer(&FreeAdsTimer::metal_box);
-  if (!video) return;
-  if (video_offer::Show(*video, fadeObjMetal.Get(), txtCountdownMetal.Get(), imageNotiMetal.Get()) == video_offer::State::Ready)
-    ShopLinks::shopNotiActive(true);
-}
+void ShopPopup::StopCountdownMetal() { video_offer::StopFollowing(*this, kMetalCountdown, MetalVideo()); }
 
 bool ShopPopup::OpenChest(Box box, int pulls) {
   PlayOpenChest();

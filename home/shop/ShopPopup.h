@@ -10,6 +10,7 @@
 #include "framework/Tesk_Singleton.h"
 #include "home/shop/CaughtItemsPopup.h"
 #include "home/shop/ShopCashElementUI.h"
+#include "home/shop/VideoOfferView.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollRect.h"
@@ -95,6 +96,9 @@ class ShopPopup : public Tesk_Singleton<ShopPopup> {
   void WatchVideo(AdTimer* timer, const char* placement, std::function<void()> rewarded, bool refusalSound);
   void AfterVideo();
   void UpdateSuperCooldown();
+  video_offer::Views SilverVideo() const;
+  video_offer::Views MetalVideo() const;
+  video_offer::Views SuperVideo() const;
   std::vector<engine::Ref<ShopCashElementUI>> cashTiles_;
   bool waitingForVideo_ = false;
 };

@@ -1,8 +1,10 @@
 #include "home/shop/VideoOfferView.h"
 
-#include "data/AdTimer.h"
+#include <algorithm>
+
 #include "data/DataManager.h"
 #include "data/UserData.h"
+#include "home/shop/ShopLinks.h"
 #include "services/NumberExtension.h"
 
 namespace video_offer {
@@ -25,16 +27,30 @@ std::string TodayText(const AdTimer& timer) {
   return left < 0 ? std::string("Today: unlimited") : "Today: " + std::to_string(left) + " times";
 }
 
-State Show(const AdTimer& timer, engine::GameObject* cover, engine::Text* clock, engine::GameObject* redDot) {
-  const State state = StateOf(timer);
-  if (cover) cover->SetActive(state != State::Ready);
-  if (redDot) redDot->SetActive(state == State::Ready);
-  if (clock) {
+State Show(const Views& views) {
+  const AdTimer* timer = views.timer.Get();
+  const State state = timer ? StateOf(*timer) : State::Ready;
+  if (engine::GameObject* cover = views.cover.Get()) cover->SetActive(state != State::Ready);
+  if (engine::GameObject* dot = views.redDot.Get()) dot->SetActive(state == State::Ready);
+  if (engine::Text* clock = views.clock.Get()) {
     clock->gameObject().SetActive(state != State::Ready);
-    clock->SetText(state == State::UsedUp ? std::string("Tomorrow")
-                                          : NumberExtension::FormatTimer(static_cast<float>(timer.time_left())));
+    clock->SetText(state == State::UsedUp || !timer ? std::string("Tomorrow")
+                                                    : NumberExtension::FormatTimer(static_cast<float>(timer->time_left())));
   }
   return state;
+}
+
+void Follow(engine::Component& owner, const std::string& name, const Views& views) {
+  owner.CancelInvoke(name);
+  engine::Component* self = &owner;  // the repeating call ends with its owner
+  owner.InvokeRepeating(name, 0, 1, [self, name, views] {
+    if (Show(views) != State::Cooling) StopFollowing(*self, name, views);
+  });
+}
+
+void StopFollowing(engine::Component& owner, const std::string& name, const Views& views) {
+  owner.CancelInvoke(name);
+  if (Show(views) == State::Ready && views.timer) ShopLinks::shopNotiActive(true);
 }
 
 }  // namespace video_offer

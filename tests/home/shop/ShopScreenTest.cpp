@@ -19,6 +19,12 @@ TEST(ShopScreenTest, TheShopTabAtTheTopAndAtTheDailyShop) {
   ShopPopup::Instance()->MovePosScroll(ShopPopup::TypePosScroll::DAILY_SHOP);
   w.Frames(30);
   shop_test::Screens::ExpectMatchesReference(w.Shot("shop_daily"), "shop_daily", kPage);
+  ShopPopup::Instance()->MovePosScroll(ShopPopup::TypePosScroll::COIN);
+  w.Frames(30);
+  w.Shot("shop_bottom");
+  ShopPopup::Instance()->MovePosScroll(ShopPopup::TypePosScroll::IAP_CASH);
+  w.Frames(30);
+  w.Shot("shop_cash");
 }
 
 }  // namespace

@@ -99,9 +99,10 @@ using Box = CaughtItemsPopup::SupplyBoxType;
 // recorded, and looks at the chest popup and the inventory.
 class Hub : public Screens {
  public:
-  void Start(bool onScreen = false) {
-    if (onScreen) ASSERT_NO_FATAL_FAILURE(LaunchHomeOnScreen());
-    else ASSERT_NO_FATAL_FAILURE(LaunchHome());
+  // `launch` false: the hub is already up (launched with a set-up of the test's own).
+  void Start(bool onScreen = false, bool launch = true) {
+    if (launch && onScreen) ASSERT_NO_FATAL_FAILURE(LaunchHomeOnScreen());
+    else if (launch) ASSERT_NO_FATAL_FAILURE(LaunchHome());
     ShopLinks::Reset();
     ShopLinks::shortfall = [this](int currency, int missing) { shortfalls.push_back({currency, missing}); };
     // Quest targets out of reach, so that counts are not capped.
