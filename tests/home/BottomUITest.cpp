@@ -11,7 +11,7 @@ namespace {
 using Id = BottomButtonCustomIdentity;
 
 engine::GameObject& Slot(const char* tab) {
-  engine::GameObject* go = engine::GameObject::Find(std::string("Home/Canvas/BottomBar/") + tab);
+  engine::GameObject* go = engine::GameObject::Find(std::string("Home/Canvas/BottomBar/Row/") + tab);
   EXPECT_NE(go, nullptr) << tab;
   return *go;
 }
