@@ -7,26 +7,16 @@ GAME_MODE standInMode = GAME_MODE::Campaign;
 std::function<GAME_MODE()> DataLinks::currentMode;
 std::function<void(GAME_MODE)> DataLinks::setupCurrentMode;
 std::function<int()> DataLinks::maxEnergy;
-std::function<bool()> DataLinks::hasEquippedAllItems;
-std::function<int(int)> DataLinks::equippedRank;
-std::function<void()> DataLinks::beginnerMissionInit;
-std::function<void()> DataLinks::beginnerMissionCheckUserLevel;
 std::function<void()> DataLinks::expansionGrantBought;
 std::function<void()> DataLinks::gamePrepare;
-std::function<void(int)> DataLinks::setupEquipmentByRemoteConfig;
 
 void DataLinks::Reset() {
   standInMode = GAME_MODE::Campaign;
   currentMode = [] { return standInMode; };
   setupCurrentMode = [](GAME_MODE mode) { standInMode = mode; };
   maxEnergy = [] { return 50; };
-  hasEquippedAllItems = [] { return false; };
-  equippedRank = [](int) { return -1; };
-  beginnerMissionInit = [] {};
-  beginnerMissionCheckUserLevel = [] {};
   expansionGrantBought = [] {};
   gamePrepare = [] {};
-  setupEquipmentByRemoteConfig = [](int) {};
 }
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include "data/CharacterQuirkConfig.h"
 #include "data/DataAsset.h"
-#include "data/DataLinks.h"
 #include "data/QuestNames.h"
 #include "data/USER_DATA.h"
 #include "platform/engine/Log.h"
@@ -72,6 +71,8 @@ void GlobalConfig::Describe(engine::Fields<GlobalConfig>& f) {
   f("listRewardStageAsset", &GlobalConfig::listRewardStageAsset);
   f("enemyDailyModeAsset", &GlobalConfig::enemyDailyModeAsset);
   f("rewardTotalAsset", &GlobalConfig::rewardTotalAsset);
+  f("beginnerMissionAsset", &GlobalConfig::beginnerMissionAsset);
+  f("specialEvoAsset", &GlobalConfig::specialEvoAsset);
   f("listValuePiggy", &GlobalConfig::listValuePiggy);
 }
 
@@ -104,6 +105,7 @@ void GlobalConfig::LoadAssets() {
     if (DataAsset::Load(listRewardStageAsset, list)) listRewardStage = list.rewards;
   }
   if (!enemyDailyModeAsset.empty()) DataAsset::Load(enemyDailyModeAsset, enemyDailyModeData);
+  if (!specialEvoAsset.empty()) DataAsset::Load(specialEvoAsset, specialEvoData);
   if (!rewardTotalAsset.empty()) {
     struct Milestones {
       std::vector<RewardTotalData> rewards;
@@ -111,6 +113,7 @@ void GlobalConfig::LoadAssets() {
     } milestones;
     if (DataAsset::Load(rewardTotalAsset, milestones)) rewardTotalDatas = milestones.rewards;
   }
+  if (!beginnerMissionAsset.empty()) DataAsset::Load(beginnerMissionAsset, beginnerMission);
   std::string error;
   if (!talentJsonAsset.empty() && !engine::Content::ReadText(talentJsonAsset, talentJsonData, &error)) {
     engine::Log::Error("GlobalConfig: talent table '" + talentJsonAsset + "' could not be read: " + error);
@@ -123,7 +126,7 @@ void GlobalConfig::LoadAssets() {
 void GlobalConfig::OnCreated() {
   Tesk_PersistentSingleton<GlobalConfig>::OnCreated();
   LoadAssets();
-  DataLinks::beginnerMissionInit();
+  beginnerMission.Init();
   SetUpQuest();
   engine::Engine::Current().SetTargetFrameRate(60);
   GetDataChest(0);

@@ -6,6 +6,7 @@
 #include "data/FreeAdsTimer.h"
 #include "data/LevelsConfig.h"
 #include "data/USER_DATA.h"
+#include "equipment/EquipmentManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -47,15 +48,10 @@ bool ParseTable(const char* key, const std::string& text, std::vector<Row>& list
   return true;
 }
 
-// The set-up reads its table's last row for the definitions beyond it, so it needs one at least.
+// A table without rows leaves the kind's definitions as they are (the set-up checks that).
 template <class Row>
-void SetupEquipment(const char* key, const std::string& text, std::vector<Row>& list, int kind) {
-  if (!ParseTable(key, text, list)) return;
-  if (list.empty()) {
-    engine::Log::Warning(std::string("RemoteConfig: ") + key + " has no rows; the equipment keeps its values");
-    return;
-  }
-  if (DataLinks::setupEquipmentByRemoteConfig) DataLinks::setupEquipmentByRemoteConfig(kind);
+void SetupEquipment(const char* key, const std::string& text, std::vector<Row>& list, IEquipment_TYPE kind) {
+  if (ParseTable(key, text, list)) EquipmentManager::Instance()->SetupByRemoteConfig(kind);
 }
 
 template <class Row>
@@ -207,12 +203,12 @@ void RemoteConfig::ApplyStartupValues(const StartupValues& v) {
 
 void RemoteConfig::EndLoad(bool isNew) {
   if (loaded) return;
-  SetupEquipment("EquipmentGunsConfig", EquipmentGunsConfig, GunsRemoteConfigs, 0);
-  SetupEquipment("EquipmentHelmetsConfig", EquipmentHelmetsConfig, HelmetsRemoteConfigs, 1);
-  SetupEquipment("EquipmentGlovesConfig", EquipmentGlovesConfig, GlovesRemoteConfigs, 2);
-  SetupEquipment("EquipmentArmorsConfig", EquipmentArmorsConfig, ArmorsRemoteConfigs, 3);
-  SetupEquipment("EquipmentBeltsConfig", EquipmentBeltsConfig, BeltsRemoteConfigs, 4);
-  SetupEquipment("EquipmentShoesConfig", EquipmentShoesConfig, ShoesRemoteConfigs, 5);
+  SetupEquipment("EquipmentGunsConfig", EquipmentGunsConfig, GunsRemoteConfigs, IEquipment_TYPE::GUN);
+  SetupEquipment("EquipmentHelmetsConfig", EquipmentHelmetsConfig, HelmetsRemoteConfigs, IEquipment_TYPE::HELMET);
+  SetupEquipment("EquipmentGlovesConfig", EquipmentGlovesConfig, GlovesRemoteConfigs, IEquipment_TYPE::GLOVE);
+  SetupEquipment("EquipmentArmorsConfig", EquipmentArmorsConfig, ArmorsRemoteConfigs, IEquipment_TYPE::ARMOR);
+  SetupEquipment("EquipmentBeltsConfig", EquipmentBeltsConfig, BeltsRemoteConfigs, IEquipment_TYPE::BELT);
+  SetupEquipment("EquipmentShoesConfig", EquipmentShoesConfig, ShoesRemoteConfigs, IEquipment_TYPE::SHOE);
   ParseTable("ExpansionGrantCol1", ExpansionGrantCol1, ListExpansionGrantCol1);
   ParseTable("ExpansionGrantCol2", ExpansionGrantCol2, ListExpansionGrantCol2);
   ParseTable("ExpansionGrantCol3", ExpansionGrantCol3, ListExpansionGrantCol3);

@@ -6,6 +6,7 @@
 #include "data/GlobalConfig.h"
 #include "data/QuestNames.h"
 #include "data/USER_DATA.h"
+#include "equipment/EquipmentManager.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/prefs/Clock.h"
@@ -204,9 +205,12 @@ void UserData::SetTotalGoldEarnedFromSellingEquipment(int value) {
 }
 
 bool UserData::HasAllEquippedItemsAtRankB() const {
-  if (!DataLinks::hasEquippedAllItems()) return false;
-  for (int kind = 0; kind <= 5; ++kind) {
-    if (DataLinks::equippedRank(kind) != 1) return false;
+  const EquipmentManager* equipment = EquipmentManager::Instance();
+  if (!equipment->HasEquippedAllItems()) return false;
+  for (int kind = 0; kind < Equipment::kKinds; ++kind) {
+    int index = -1;
+    const IEquipment* item = equipment->GetEquippedItem(static_cast<IEquipment_TYPE>(kind), &index);
+    if (item->GetItemRank(index) != static_cast<int>(RANK_TYPE::B)) return false;
   }
   return true;
 }

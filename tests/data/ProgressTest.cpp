@@ -43,12 +43,12 @@ TEST_F(ProgressTest, ExperienceLevelsUpOnlyPastTheNeed) {
     SCOPED_TRACE(c.amount);
     Prefs::SetInt("UserLevelString", 0);
     Prefs::SetInt("PlayerExp", 0);
-    int checks = 0;
-    DataLinks::beginnerMissionCheckUserLevel = [&] { ++checks; };
+    GlobalConfig::Instance()->beginnerMission.isActive = true;
     EXPECT_EQ(AddExp(c.amount), c.calls);
     EXPECT_EQ(UserConfigs::GetUserLevel(), c.level);
     EXPECT_EQ(UserConfigs::GetCurrentExp(), c.exp);
-    EXPECT_EQ(checks, static_cast<int>(c.calls.size()));
+    // The beginner missions hear the level as shown.
+    EXPECT_EQ(Prefs::GetInt("beginnerMissionProgress3"), c.level + 1);
   }
 }
 

@@ -9,6 +9,8 @@
 #include "data/GlobalConfig.h"
 #include "data/GlobalData.h"
 #include "data/UserData.h"
+#include "equipment/EquipUtilities.h"
+#include "equipment/EquipmentManager.h"
 #include "platform/engine/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "tests/data/DataTestSupport.h"
@@ -234,14 +236,20 @@ TEST_F(UserDataTest, CountersSetTheirAchievement) {
 }
 
 TEST_F(UserDataTest, AllEquippedAtRankBExactly) {
-  int ranks[6] = {1, 1, 1, 1, 1, 1};
-  DataLinks::hasEquippedAllItems = [] { return true; };
-  DataLinks::equippedRank = [&](int kind) { return ranks[kind]; };
+  EquipmentManager* equipment = EquipmentManager::Instance();
+  auto wear = [&](int kind, int code) {
+    IEquipment& item = (*equipment->GetListItem(kind))[0];
+    item.items = {code};
+    item.SaveItemsToPlayerPref();
+    item.SetEquipID(0);
+    item.SetEquipIndex(0);
+  };
+  for (int kind = 0; kind < 6; ++kind) wear(kind, 201);
   EXPECT_TRUE(user->HasAllEquippedItemsAtRankB());
-  ranks[4] = 2;
+  wear(4, 301);
   EXPECT_FALSE(user->HasAllEquippedItemsAtRankB());
-  ranks[4] = 1;
-  DataLinks::hasEquippedAllItems = [] { return false; };
+  wear(4, 201);
+  EquipUtilities::UnEquipItem((*equipment->GetListItem(4))[0]);
   EXPECT_FALSE(user->HasAllEquippedItemsAtRankB());
 }
 

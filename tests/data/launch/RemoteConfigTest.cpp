@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "data/RemoteConfig.h"
+#include "equipment/EquipmentManager.h"
 #include "platform/services/RemoteConfigBackend.h"
 #include "tests/data/launch/LaunchTestSupport.h"
 
@@ -84,18 +85,25 @@ TEST(RemoteConfigTest, EndLoadParsesTablesOnceAndKeepsListsOnBadText) {
   l.Launch();
   RemoteConfig& r = MakeRecord();
   const auto chapter3 = r.DifficultlyChapter3;
-  int guns = 0;
-  DataLinks::setupEquipmentByRemoteConfig = [&](int kind) { guns += kind == 0; };
+  // Values no remote row holds, so a set-up that ran would show.
+  std::vector<IEquipment>& guns = *EquipmentManager::Instance()->GetListItem(0);
+  std::vector<IEquipment>& helmets = *EquipmentManager::Instance()->GetListItem(1);
+  std::vector<IEquipment>& gloves = *EquipmentManager::Instance()->GetListItem(2);
+  guns[4].baseValue = helmets[4].baseValue = gloves[4].baseValue = 777;
   r.Chapter3 = "";                       // empty: the list stays as it was
   r.Chapter1 = "not json";               // does not parse: the list stays as it was
   r.AdsTimer = R"([{"name":"coin","timeSaw":2,"maxTime":10}])";
   r.EquipmentGunsConfig = "[]";          // no rows: no equipment set-up
+  r.EquipmentHelmetsConfig = "{\"id\":";   // does not parse: the helmets keep theirs
+  r.EquipmentGlovesConfig = R"([{"id":0,"name":"g","attack":12,"upgrade_value":2,"upgrade_coin":100,"upgrade_design_book":1}])";
   const size_t chapter1 = r.DifficultlyChapter1.size();
   r.EndLoad(false);
   EXPECT_EQ(r.DifficultlyChapter3.size(), chapter3.size());
   EXPECT_EQ(r.DifficultlyChapter1.size(), chapter1);
   ASSERT_EQ(r.AdsTimersList.size(), 1u);
-  EXPECT_EQ(guns, 0);
+  EXPECT_EQ(guns[4].baseValue, 777);
+  EXPECT_EQ(helmets[4].baseValue, 777);
+  EXPECT_EQ(gloves[4].baseValue, 12);  // one row serves all five
   r.AdsTimer = "[]";
   r.EndLoad(false);  // once per process
   EXPECT_EQ(r.AdsTimersList.size(), 1u);

@@ -1,0 +1,3 @@
+#include "equipment/IEquipmentReward.h"
+
+ENGINE_REGISTER_COMPONENT(IEquipmentReward)
