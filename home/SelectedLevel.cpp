@@ -32,23 +32,21 @@ int SelectedLevel::NearestEntry(const std::vector<float>& pos, float position) {
 
 int SelectedLevel::EntryCount() const { return static_cast<int>(gameObject().Children().size()); }
 
-float SelectedLevel::ScrollRange() const {
-  engine::ScrollRect* s = scrollBar.Get();
-  engine::RectTransform* content = s ? s->content.Get() : nullptr;
-  if (!content) return 0;
-  return std::max(content->Size().x - s->ViewportSize().x, 0.0f);
+namespace {
+float ScrollRange(const engine::ScrollRect& s) {
+  engine::RectTransform* content = s.content.Get();
+  return content ? std::max(content->Size().x - s.ViewportSize().x, 0.0f) : 0.0f;
+}
+}  // namespace
+
+float SelectedLevel::NormalizedScroll(const engine::ScrollRect* scroll) {
+  const float range = scroll ? ScrollRange(*scroll) : 0;
+  return range > 0 ? scroll->HorizontalScrollPosition() / range : 0;
 }
 
-float SelectedLevel::ScrollValue() const {
-  const float range = ScrollRange();
-  if (range <= 0) return 0;
-  return scrollBar->HorizontalScrollPosition() / range;
-}
-
-void SelectedLevel::SetScrollValue(float value) {
-  const float range = ScrollRange();
-  if (range <= 0 || !scrollBar) return;
-  scrollBar->SetHorizontalScrollPosition(value * range);
+void SelectedLevel::SetNormalizedScroll(engine::ScrollRect* scroll, float value) {
+  const float range = scroll ? ScrollRange(*scroll) : 0;
+  if (range > 0) scroll->SetHorizontalScrollPosition(value * range);
 }
 
 void SelectedLevel::ScrollTo(int index) {

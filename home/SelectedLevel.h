@@ -32,14 +32,14 @@ class SelectedLevel : public engine::Component {
   // Glides to entry `index` (clamped to the entries).
   void ScrollTo(int index);
   // The scroll view's position from 0 (first entry) to 1 (last entry).
-  float ScrollValue() const;
-  void SetScrollValue(float value);
+  float ScrollValue() const { return NormalizedScroll(scrollBar.Get()); }
+  void SetScrollValue(float value) { SetNormalizedScroll(scrollBar.Get(), value); }
+  // A horizontal scroll view's position as a fraction of how far it can scroll (0 when it cannot).
+  static float NormalizedScroll(const engine::ScrollRect* scroll);
+  static void SetNormalizedScroll(engine::ScrollRect* scroll, float value);
   int EntryCount() const;
 
   static void Describe(engine::Fields<SelectedLevel>& f) {
     f("scrollBar", &SelectedLevel::scrollBar)("_scrollPos", &SelectedLevel::_scrollPos);
   }
-
- private:
-  float ScrollRange() const;
 };

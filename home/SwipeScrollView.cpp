@@ -4,7 +4,6 @@
 
 #include "home/HomeUi.h"
 #include "home/SelectedLevel.h"
-#include "platform/ui/RectTransform.h"
 
 ENGINE_REGISTER_COMPONENT(SwipeScrollView)
 
@@ -46,32 +45,18 @@ void SwipeScrollView::OnEndDrag(engine::PointerEventData&) { _isTouch = false; }
 
 bool SwipeScrollView::Dragging() const { return _isTouch || (scrollBar && scrollBar->IsDragging()); }
 
-float SwipeScrollView::ScrollValue() const {
-  engine::ScrollRect* s = scrollBar.Get();
-  engine::RectTransform* c = s ? s->content.Get() : nullptr;
-  const float range = c ? c->Size().x - s->ViewportSize().x : 0;
-  return range > 0 ? s->HorizontalScrollPosition() / range : 0;
-}
-
-void SwipeScrollView::SetScrollValue(float value) {
-  engine::ScrollRect* s = scrollBar.Get();
-  engine::RectTransform* c = s ? s->content.Get() : nullptr;
-  const float range = c ? c->Size().x - s->ViewportSize().x : 0;
-  if (range > 0) s->SetHorizontalScrollPosition(value * range);
-}
-
 void SwipeScrollView::Tick() {
   pos = SelectedLevel::SnapPositions(PageCount());
   if (pos.empty()) return;
   if (Dragging()) {
-    scrollPos = ScrollValue();
+    scrollPos = SelectedLevel::NormalizedScroll(scrollBar.Get());
     return;
   }
   const int page = SelectedLevel::NearestEntry(pos, scrollPos);
   if (page < 0) return;
-  const float v = ScrollValue();
+  const float v = SelectedLevel::NormalizedScroll(scrollBar.Get());
   if (scrollBar) scrollBar->StopMovement();
-  SetScrollValue(v + (pos[static_cast<size_t>(page)] - v) * SelectedLevel::kStep);
+  SelectedLevel::SetNormalizedScroll(scrollBar.Get(), v + (pos[static_cast<size_t>(page)] - v) * SelectedLevel::kStep);
   if (page != _temp) {
     _temp = page;
     UpdateUINextPrev();

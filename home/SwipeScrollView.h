@@ -40,7 +40,5 @@ class SwipeScrollView : public engine::Component {
   }
 
  private:
-  float ScrollValue() const;
-  void SetScrollValue(float value);
   bool Dragging() const;
 };

@@ -16,11 +16,6 @@ namespace {
 constexpr const char* kBattle = "Home/Canvas/Pages/Battle/Column/";
 constexpr const char* kPopup = "Popups/SelectLevelPopup/Window/";
 
-bool PageShown(const char* tab) {
-  engine::GameObject* go = engine::GameObject::Find(std::string("Home/Canvas/Pages/") + tab);
-  return go && go->activeInHierarchy();
-}
-
 TEST(HomeFlowTest, FromTheSecondLaunchThroughTheHubIntoTheChosenLevelAndBack) {
   home_test::HomeWorld w;
   // The first launch takes a new player straight into the first level.
@@ -36,13 +31,13 @@ TEST(HomeFlowTest, FromTheSecondLaunchThroughTheHubIntoTheChosenLevelAndBack) {
 
   w.LaunchHome([] {});
   EXPECT_EQ(home_test::ActiveScene(), "Home");
-  EXPECT_TRUE(PageShown("Battle"));
+  EXPECT_TRUE(home_test::PageShown("Battle"));
   BattlePanel* panel = BattlePanel::Instance();
   EXPECT_EQ(panel->txtCurrentLevel->text, "Level: 3/5");
 
   for (const char* tab : {"Shop", "Equipment", "Evolution", "Battle"}) {
     w.Tap(std::string("Home/Canvas/BottomBar/Row/") + tab);
-    EXPECT_TRUE(PageShown(tab)) << tab;
+    EXPECT_TRUE(home_test::PageShown(tab)) << tab;
   }
 
   w.Tap(std::string(kBattle) + "Stage/Choose");

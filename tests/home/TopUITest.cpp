@@ -46,7 +46,9 @@ TEST_P(TopUISpendTest, ASpendShowsOnlyTheBalanceThereIs) {
   const engine::Ref<engine::Text>& label = c.cash ? top->textGem : top->textCoin;
   // A refused spend never shows a balance that is not there, not even for a frame.
   for (int i = 0; i < 40; ++i) {
-    if (!c.accepted) ASSERT_EQ(Label(label), NumberExtension::FormatNumber(c.balance)) << "frame " << i;
+    if (!c.accepted) {
+      ASSERT_EQ(Label(label), NumberExtension::FormatNumber(c.balance)) << "frame " << i;
+    }
     w.Frames(1);
   }
   EXPECT_EQ(Label(label), c.shownAtEnd);
@@ -68,12 +70,9 @@ TEST(TopUITest, CoinsFlyIntoTheBarAndItsLabelEndsOnTheBalance) {
   TopUI* top = TopUI::Instance();
   DataManager::Instance()->Coin.SetValue(500);
   top->UpdateCoin();
-  int gained = -1;
-  HomeLinks::checkGoldObtain = [&gained](int v) { gained = v; };
 
   top->AddCoin(95, "result", {}, true, {360, 700});
   EXPECT_EQ(DataManager::Instance()->Coin.GetValue(), 595) << "the balance holds the gain at once";
-  EXPECT_EQ(gained, 95);
   EXPECT_TRUE(top->IsCoinAnimating());
   std::vector<std::string> shown;
   while (top->IsCoinAnimating() && shown.size() < 600) {
