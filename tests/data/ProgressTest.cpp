@@ -129,14 +129,17 @@ TEST_F(ProgressTest, CostumesFallBackToTheDefaults) {
 }
 
 TEST_F(ProgressTest, TimeAwayUsesOneTextFormAndNeverGoesNegative) {
+  data_test::ScopedTimeZone zone("JST-9");
   EXPECT_EQ(OfflineTime::SecondsAway(), 0);
   OfflineTime::MarkShutdown(engine::DateTime(2024, 3, 14, 11, 58, 30));
-  EXPECT_EQ(Prefs::GetString("TimeShutdown"), "2024-03-14 11:58:30");
+  EXPECT_EQ(Prefs::GetString("TimeShutdown"), "2024-03-14 02:58:30") << "stored in UTC";
   EXPECT_EQ(OfflineTime::SecondsAway(), 90);
   EXPECT_EQ(OfflineTime::MinutesAway(), 1);
   OfflineTime::MarkShutdown(engine::DateTime(2024, 3, 14, 13, 0, 0));  // clock set back since
   EXPECT_EQ(OfflineTime::SecondsAway(), 0);
+  // Text of another form, found at launch.
   Prefs::SetString("TimeShutdown", "3/14/2024 11:58:30 AM");
+  launches.Launch();
   engine::LogCapture log;
   EXPECT_EQ(OfflineTime::SecondsAway(), 0);
   EXPECT_TRUE(log.Contains("3/14/2024 11:58:30 AM"));
