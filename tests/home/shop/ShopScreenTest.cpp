@@ -35,7 +35,7 @@ TEST(ShopScreenTest, APlayerBuysAMetalChestSkipsTheRevealAndOwnsTheItem) {
   shop_test::Hub w;
   ASSERT_NO_FATAL_FAILURE(w.Start());
   const int items = w.Copies();
-  w.Tap("Home/Canvas/BottomBar/Shop");
+  w.Tap("Home/Canvas/BottomBar/Row/Shop");
   w.Frames(5);
   w.Tap("Home/Canvas/Pages/Shop/Scroll/Viewport/Content/Chests/Metal/Buttons/Cash1x");
   ASSERT_NE(CaughtItemsPopup::instance(), nullptr);
