@@ -1,5 +1,7 @@
 #include "equipment/talents/TalentEvoScrollerCellView.h"
 
+#include <algorithm>
+
 #include "data/GlobalConfig.h"
 #include "equipment/talents/TalentEvoScrollerController.h"
 #include "equipment/talents/TalentEvoSpecialSlot.h"
@@ -36,7 +38,13 @@ void TalentEvoScrollerCellView::OnFirstFrame() {
 }
 
 bool TalentEvoScrollerCellView::LineShown() const { return topBG && topBG->gameObject().activeSelf(); }
-float TalentEvoScrollerCellView::LineHeight() const { return topBG ? topBG->sizeDelta.y : 0; }
+
+void TalentEvoScrollerCellView::ApplyLineHeight(float height) {
+  lineHeight_ = height;
+  // Drawn up to the row's top at most: beyond it the row above draws the line, over this one.
+  if (engine::RectTransform* line = topBG.Get())
+    line->sizeDelta.y = std::min(height, TalentEvoScrollerController::kRowHeight - line->anchoredPosition.y);
+}
 bool TalentEvoScrollerCellView::BranchShown() const { return topHorizonBar && topHorizonBar->activeSelf(); }
 
 void TalentEvoScrollerCellView::SetData(const EvoCellViewData& rowData, int levelIndex) {
@@ -68,10 +76,8 @@ void TalentEvoScrollerCellView::SetFillBarNotUpgrade(int steps) {
 
 void TalentEvoScrollerCellView::SetLine(bool shown, float height) {
   lineTween_.Kill();
-  if (engine::RectTransform* line = topBG.Get()) {
-    line->gameObject().SetActive(shown);
-    line->sizeDelta.y = height;
-  }
+  if (engine::RectTransform* line = topBG.Get()) line->gameObject().SetActive(shown);
+  ApplyLineHeight(height);
   lineTarget_ = height;
 }
 
@@ -86,7 +92,7 @@ void TalentEvoScrollerCellView::TweenLine(float to) {
   lineTarget_ = to;
   line->gameObject().SetActive(true);
   lineTween_ = engine::Tween::To<float>(
-      *line, [line] { return line->sizeDelta.y; }, [line](float h) { line->sizeDelta.y = h; }, to, kLineTweenTime);
+      *line, [this] { return lineHeight_; }, [this](float h) { ApplyLineHeight(h); }, to, kLineTweenTime);
 }
 
 void TalentEvoScrollerCellView::SetProgressBG() {

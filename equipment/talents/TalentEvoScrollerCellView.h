@@ -1,7 +1,9 @@
 // One talent level on the list: its level badge and fill, four slots climbing from the bottom,
 // the special slot at its first slot's height, and the progress line through the track. Heights
 // of the line are canvas units from 277 below the row's bottom, so that 100 + 355 x r reaches
-// slot r and 1875 reaches the first slot of the row above.
+// slot r and 1875 reaches the first slot of the row above; a row draws its line up to its own
+// top, and the rows are drawn from the top down so that a line reaching down into the row below
+// passes under that row's slots.
 #pragma once
 
 #include <vector>
@@ -46,7 +48,7 @@ class TalentEvoScrollerCellView : public engine::ListCellView {
   engine::GameObject* GetTopHoriBar() const { return topHorizonBar.Get(); }
   // The line as drawn now: shown or not, and its height.
   bool LineShown() const;
-  float LineHeight() const;
+  float LineHeight() const { return lineHeight_; }
   bool BranchShown() const;
 
   void OnFirstFrame() override;
@@ -70,8 +72,10 @@ class TalentEvoScrollerCellView : public engine::ListCellView {
   void SetLine(bool shown, float height);
   void SetBranch(bool shown);
   void TweenLine(float to);
+  void ApplyLineHeight(float height);
 
   int levelIndex_ = 0;
+  float lineHeight_ = starterHeight;
   float lineTarget_ = starterHeight;  // the height the line has or is growing to
   engine::Tween lineTween_;
 };

@@ -219,5 +219,16 @@ engine::ListCellView* TalentEvoScrollerController::GetCellView(engine::Recycling
   auto* row = dynamic_cast<TalentEvoScrollerCellView*>(&list.GetCellView(*prototype));
   if (!row) return nullptr;
   row->SetData(data[dataIndex], GetDataCount() - 1 - dataIndex);
+  OrderRows(row->transform().parent());
   return row;
+}
+
+void TalentEvoScrollerController::OrderRows(engine::Transform* content) {
+  if (!content) return;
+  // Higher levels first: a row's line reaches down into the row below, which is drawn over it.
+  std::vector<TalentEvoScrollerCellView*> rows;
+  for (const auto& child : content->gameObject().Children())
+    if (auto* row = child->GetComponent<TalentEvoScrollerCellView>()) rows.push_back(row);
+  std::stable_sort(rows.begin(), rows.end(), [](auto* a, auto* b) { return a->Level() > b->Level(); });
+  for (TalentEvoScrollerCellView* row : rows) row->transform().SetAsLastSibling();
 }

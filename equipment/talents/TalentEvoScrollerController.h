@@ -84,6 +84,7 @@ class TalentEvoScrollerController : public engine::Component, public engine::Lis
   // Brings a slot's node to the middle of the list: a row is taller than the list's window, so
   // the row alone does not put the slot in sight.
   void Focus(TalentSlot slot);
+  static void OrderRows(engine::Transform* content);
 
   engine::Ref<engine::Component> panelOwner_;
   engine::Tween scrollTween_;

@@ -1,11 +1,10 @@
 #include "equipment/talents/TalentEvoSpecialSlot.h"
 
-#include <algorithm>
-
 #include "data/DataManager.h"
 #include "data/FreeAdsTimer.h"
 #include "data/GlobalConfig.h"
 #include "data/UserData.h"
+#include "equipment/talents/EvoVideoButton.h"
 #include "equipment/talents/TalentEvoScrollerCellView.h"
 #include "equipment/talents/TalentEvoScrollerController.h"
 #include "equipment/talents/TalentPanel.h"
@@ -38,7 +37,7 @@ void SetBoth(const engine::Ref<engine::Text>& a, const engine::Ref<engine::Text>
 
 void TalentEvoSpecialSlot::Describe(engine::Fields<TalentEvoSpecialSlot>& f) {
   using S = TalentEvoSpecialSlot;
-  f("progressBarBG", &S::progressBarBG)("skillIcon", &S::skillIcon)("selfButton", &S::selfButton)(
+  f("progressBarBG", &S::progressBarBG)("progressBarBelow", &S::progressBarBelow)("skillIcon", &S::skillIcon)("selfButton", &S::selfButton)(
       "upgradePanelParent", &S::upgradePanelParent)("upgradePanelNoBtn", &S::upgradePanelNoBtn)(
       "upgradePanelHasBtn", &S::upgradePanelHasBtn)("upgradeButton", &S::upgradeButton)(
       "upgradeWithAdsButton", &S::upgradeWithAdsButton)("upgradePanelHeaderText", &S::upgradePanelHeaderText)(
@@ -87,20 +86,25 @@ void TalentEvoSpecialSlot::Setup(int rowLevel, TalentEvoScrollerCellView* row) {
   SetAds();
 }
 
-void TalentEvoSpecialSlot::SetProgressBGBar() {
-  engine::Image* bar = progressBarBG.Get();
-  if (!bar) return;
-  bar->gameObject().SetActive(level > 1);
-  if (level > 1) SetProgressBar(Evolutions().AfterSpecialTalentUpgraded(level));
-}
+namespace {
 
-void TalentEvoSpecialSlot::SetProgressBar(bool active) {
-  engine::Image* bar = progressBarBG.Get();
+void PaintBar(engine::Image* bar, bool shown, bool active) {
   TalentPanel* look = TalentPanel::Instance();
-  if (!bar || !look) return;
+  if (!bar) return;
+  bar->gameObject().SetActive(shown);
+  if (!look) return;
   bar->sprite = active ? look->activeProgressBar : look->deactiveProgressBar;
   bar->color = active ? look->progressBarActiveColor : look->progressBarDeactiveColor;
 }
+
+}  // namespace
+
+void TalentEvoSpecialSlot::SetProgressBGBar() {
+  SetProgressBar(Evolutions().AfterSpecialTalentUpgraded(level));
+  PaintBar(progressBarBelow.Get(), level > 2, Evolutions().AfterSpecialTalentUpgraded(level - 1));
+}
+
+void TalentEvoSpecialSlot::SetProgressBar(bool active) { PaintBar(progressBarBG.Get(), level > 1, active); }
 
 void TalentEvoSpecialSlot::CheckUpgraded() {
   isCurrentTargetEvo = Evolutions().IsCurrentTarget(level);
@@ -132,7 +136,6 @@ void TalentEvoSpecialSlot::OnSelfButtonClicked() {
       if (TalentEvoSpecialSlot* slot = self.Get()) slot->Close();
     });
   home_ui::Show(upgradePanelParent, true);
-  if (TalentEvoScrollerCellView* row = cellView.Get()) row->transform().SetAsLastSibling();
   SetPriceColor();
   SetAds();
   if (controller && upgradePanelParent) {
@@ -163,80 +166,35 @@ void TalentEvoSpecialSlot::OnUpgradeButtonClicked() {
 
 void TalentEvoSpecialSlot::OnUpgradeAdsButtonClicked() {
   CheckUpgraded();
-  SpecialRewardTimer* timer = Timer();
-  if (!isCurrentTargetEvo || !timer || !timer->IsAvailableToday() || !timer->IsReady()) {
+  if (!isCurrentTargetEvo || !EvoVideoButton::CanWatch(Timer())) {
     SetAds();
     return;
   }
   engine::Ref<TalentEvoSpecialSlot> self(this);
-  AdsManager::Instance()->ShowRewardedVideo(kPlacement, [self](bool earned) {
-    TalentEvoSpecialSlot* slot = self.Get();
-    SpecialRewardTimer* t = Timer();
-    if (!earned || !t) {
+  const int required = VideosRequired();
+  AdsManager::Instance()->ShowRewardedVideo(kPlacement, [self, required](bool earned) {
+    SpecialRewardTimer* videos = Timer();
+    if (!earned || !videos) {
       home_ui::Click(kSource);
       return;
     }
-    t->WatchedAd();
-    if (!slot) return;  // counted all the same: the count carries over to the next target
-    slot->SetAdWatchedNotifierText();
-    home_ui::Show(slot->adsWatchedNotifierText, false);
-    home_ui::Show(slot->timerToWatchAds, true);
-    home_ui::Show(slot->darkPanel, true);
-    t->DoTime();
-    slot->CheckPlayerWatchEnoughAds();
+    // Counted even when the slot has gone meanwhile: the count carries over to the next target.
+    TalentEvoSpecialSlot* slot = self.Get();
+    const EvoVideoButton look = slot ? slot->Video() : EvoVideoButton{};
+    if (!look.Watched(*videos, required) || !slot) return;
+    slot->CheckUpgraded();
+    if (slot->isCurrentTargetEvo) slot->Upgraded();
   });
 }
 
-void TalentEvoSpecialSlot::CheckPlayerWatchEnoughAds() {
-  SpecialRewardTimer* timer = Timer();
-  if (!timer) return;
-  // At least: a count carried over from an entry that needed more still unlocks.
-  if (timer->TotalWatchRequired() >= Evolutions().GetAdWatchTimesRequire(Evolutions().UnlockedCount())) {
-    CheckUpgraded();
-    if (isCurrentTargetEvo) Upgraded();
-    return;
-  }
-  if (!timer->IsAvailableToday()) {
-    timer->ClearTime();
-    home_ui::Show(adsWatchedNotifierText, true);
-    home_ui::Show(timerToWatchAds, false);
-    home_ui::Show(darkPanel, true);
-  }
+int TalentEvoSpecialSlot::VideosRequired() const {
+  // Once every entry is unlocked nothing more is asked for.
+  return Evolutions().AllUnlocked() ? 0 : Evolutions().GetAdWatchTimesRequire(Evolutions().UnlockedCount());
 }
 
-void TalentEvoSpecialSlot::SetAdWatchedNotifierText() {
-  SpecialRewardTimer* timer = Timer();
-  const int watched = timer ? timer->TotalWatchRequired() : 0;
-  const int perDay = timer ? timer->maxTurnToWatchForADay : 0;
-  const int today = timer ? timer->TotalTurnWatchedToday() : 0;
-  const int required = Evolutions().GetAdWatchTimesRequire(Evolutions().UnlockedCount());
-  // Once every entry is unlocked nothing more is required.
-  const int left = Evolutions().AllUnlocked() ? 0 : std::max(0, required - watched);
-  home_ui::SetText(adsWatchedNotifierText, std::to_string(left));
-  home_ui::SetText(turnsLeftToWatchAds, "Turn(s) left: " + std::to_string(std::max(0, perDay - today)) + "/" + std::to_string(perDay));
-}
-
-void TalentEvoSpecialSlot::SetAds() {
-  SetAdWatchedNotifierText();
-  SpecialRewardTimer* timer = Timer();
-  const bool turnLeft = timer && timer->IsAvailableToday();
-  const bool ready = timer && timer->IsReady();
-  home_ui::Show(darkPanel, !(turnLeft && ready));
-  home_ui::Show(adsWatchedNotifierText, turnLeft && ready);
-  home_ui::Show(timerToWatchAds, turnLeft && !ready);
-}
-
-void TalentEvoSpecialSlot::CountDownTextWatchAds() {
-  SpecialRewardTimer* timer = Timer();
-  if (!timer) return;
-  if (timer->IsReady()) {
-    home_ui::Show(adsWatchedNotifierText, true);
-    home_ui::Show(timerToWatchAds, false);
-    home_ui::Show(darkPanel, false);
-    return;
-  }
-  home_ui::SetText(timerToWatchAds, NumberExtension::FormatTimer(static_cast<float>(timer->CurProgressTimeLeft())));
-}
+void TalentEvoSpecialSlot::SetAdWatchedNotifierText() { Video().SetNotifierText(Timer(), VideosRequired()); }
+void TalentEvoSpecialSlot::SetAds() { Video().SetAds(Timer(), VideosRequired()); }
+void TalentEvoSpecialSlot::CountDownTextWatchAds() { Video().CountDown(Timer()); }
 
 void TalentEvoSpecialSlot::Upgraded() {
   if (SoundManager::HasInstance()) SoundManager::Instance()->PlayUpgradeEvo();

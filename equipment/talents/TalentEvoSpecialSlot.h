@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "equipment/talents/EvoVideoButton.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -20,6 +21,9 @@ class TalentEvoSpecialSlot : public engine::Component {
   static constexpr const char* kSource = "special_evo_upgrade";
 
   engine::Ref<engine::Image> progressBarBG;
+  // The bar's part in this row below the slot, the end of the bar of the row below: a row
+  // draws only inside itself.
+  engine::Ref<engine::Image> progressBarBelow;
   engine::Ref<engine::Image> skillIcon;
   engine::Ref<engine::Button> selfButton;
   engine::Ref<engine::GameObject> upgradePanelParent;
@@ -70,5 +74,6 @@ class TalentEvoSpecialSlot : public engine::Component {
   void SetPriceColor();
   void SetAds();
   void SetAdWatchedNotifierText();
-  void CheckPlayerWatchEnoughAds();
+  int VideosRequired() const;
+  EvoVideoButton Video() const { return {adsWatchedNotifierText, turnsLeftToWatchAds, timerToWatchAds, darkPanel}; }
 };

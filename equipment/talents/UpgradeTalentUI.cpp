@@ -1,13 +1,11 @@
 #include "equipment/talents/UpgradeTalentUI.h"
 
-#include <algorithm>
-
 #include "data/DataManager.h"
 #include "data/FreeAdsTimer.h"
 #include "data/GlobalConfig.h"
 #include "data/LevelsConfig.h"
 #include "data/UserData.h"
-#include "equipment/talents/TalentEvoScrollerCellView.h"
+#include "equipment/talents/EvoVideoButton.h"
 #include "equipment/talents/TalentEvoScrollerController.h"
 #include "home/HomeLinks.h"
 #include "home/HomeUi.h"
@@ -32,13 +30,6 @@ constexpr int kShortCoin = 0;
 void SetBoth(const engine::Ref<engine::Text>& a, const engine::Ref<engine::Text>& b, const std::string& text) {
   home_ui::SetText(a, text);
   home_ui::SetText(b, text);
-}
-
-// The row the panel belongs to, so that an open panel is drawn over the neighbouring rows.
-TalentEvoScrollerCellView* RowOf(const engine::GameObject& go) {
-  for (const engine::GameObject* at = go.Parent(); at; at = at->Parent())
-    if (auto* row = at->GetComponent<TalentEvoScrollerCellView>()) return row;
-  return nullptr;
 }
 
 }  // namespace
@@ -111,7 +102,6 @@ void UpgradeTalentUI::CheckCoin() {
 void UpgradeTalentUI::Show() {
   CheckCoin();
   gameObject().SetActive(true);
-  if (TalentEvoScrollerCellView* row = RowOf(gameObject())) row->transform().SetAsLastSibling();
   CountTimerAds();
   TalentEvoScrollerController* controller = TalentEvoScrollerController::Instance();
   if (controller) {
@@ -146,73 +136,25 @@ void UpgradeTalentUI::OnUpgradeByGoldClick() {
 }
 
 void UpgradeTalentUI::OnUpgradeByAdsClicked() {
-  SpecialRewardTimer* timer = Timer();
-  if (!CanUpgrade() || !timer || !timer->IsAvailableToday() || !timer->IsReady()) {
+  if (!CanUpgrade() || !EvoVideoButton::CanWatch(Timer())) {
     SetAds();
     return;
   }
   engine::Ref<UpgradeTalentUI> self(this);
-  AdsManager::Instance()->ShowRewardedVideo(kPlacement, [self](bool earned) {
+  const int required = totalWatchAdRequire;
+  AdsManager::Instance()->ShowRewardedVideo(kPlacement, [self, required](bool earned) {
+    SpecialRewardTimer* videos = Timer();
+    if (!earned || !videos) return;
+    // Counted even when the panel has gone meanwhile: the count belongs to the track.
     UpgradeTalentUI* panel = self.Get();
-    SpecialRewardTimer* t = Timer();
-    if (!earned || !t) return;
-    t->WatchedAd();
-    if (!panel) return;  // counted all the same: the count belongs to the track, not the panel
-    panel->SetAdWatchedNotifierText();
-    home_ui::Show(panel->adsWatchedNotifierText, false);
-    home_ui::Show(panel->timerToWatchAds, true);
-    home_ui::Show(panel->darkPanel, true);
-    t->DoTime();
-    panel->CheckPlayerWatchEnoughAds();
+    const EvoVideoButton look = panel ? panel->Video() : EvoVideoButton{};
+    if (look.Watched(*videos, required) && panel) panel->UpgradeEvo();
   });
 }
 
-void UpgradeTalentUI::CheckPlayerWatchEnoughAds() {
-  SpecialRewardTimer* timer = Timer();
-  if (!timer) return;
-  // At least: a count carried over from a level that needed more still upgrades.
-  if (timer->TotalWatchRequired() >= totalWatchAdRequire) {
-    if (CanUpgrade()) UpgradeEvo();
-    return;
-  }
-  if (!timer->IsAvailableToday()) {
-    timer->ClearTime();
-    home_ui::Show(adsWatchedNotifierText, true);
-    home_ui::Show(timerToWatchAds, false);
-    home_ui::Show(darkPanel, true);
-  }
-}
-
-void UpgradeTalentUI::SetAdWatchedNotifierText() {
-  SpecialRewardTimer* timer = Timer();
-  const int watched = timer ? timer->TotalWatchRequired() : 0;
-  const int perDay = timer ? timer->maxTurnToWatchForADay : 0;
-  const int today = timer ? timer->TotalTurnWatchedToday() : 0;
-  home_ui::SetText(adsWatchedNotifierText, std::to_string(std::max(0, totalWatchAdRequire - watched)));
-  home_ui::SetText(turnsLeftToWatchAds, "Turn(s) left: " + std::to_string(std::max(0, perDay - today)) + "/" + std::to_string(perDay));
-}
-
-void UpgradeTalentUI::SetAds() {
-  SetAdWatchedNotifierText();
-  SpecialRewardTimer* timer = Timer();
-  const bool turnLeft = timer && timer->IsAvailableToday();
-  const bool ready = timer && timer->IsReady();
-  home_ui::Show(darkPanel, !(turnLeft && ready));
-  home_ui::Show(adsWatchedNotifierText, turnLeft && ready);
-  home_ui::Show(timerToWatchAds, turnLeft && !ready);
-}
-
-void UpgradeTalentUI::CountTimerAds() {
-  SpecialRewardTimer* timer = Timer();
-  if (!timer) return;
-  if (timer->IsReady()) {
-    home_ui::Show(adsWatchedNotifierText, true);
-    home_ui::Show(timerToWatchAds, false);
-    home_ui::Show(darkPanel, false);
-    return;
-  }
-  home_ui::SetText(timerToWatchAds, NumberExtension::FormatTimer(static_cast<float>(timer->CurProgressTimeLeft())));
-}
+void UpgradeTalentUI::SetAdWatchedNotifierText() { Video().SetNotifierText(Timer(), totalWatchAdRequire); }
+void UpgradeTalentUI::SetAds() { Video().SetAds(Timer(), totalWatchAdRequire); }
+void UpgradeTalentUI::CountTimerAds() { Video().CountDown(Timer()); }
 
 void UpgradeTalentUI::UpgradeEvo() {
   if (!CanUpgrade()) return;

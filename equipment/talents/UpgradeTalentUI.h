@@ -5,6 +5,7 @@
 #pragma once
 
 #include "data/ConfigRecords.h"
+#include "equipment/talents/EvoVideoButton.h"
 #include "equipment/talents/TalentTrack.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/ui/Button.h"
@@ -67,7 +68,6 @@ class UpgradeTalentUI : public engine::Component {
   void SetVisualInfo();
   void SetAds();
   void SetAdWatchedNotifierText();
-  void CheckPlayerWatchEnoughAds();
   void UpgradeEvo();
-  bool registered_ = false;
+  EvoVideoButton Video() const { return {adsWatchedNotifierText, turnsLeftToWatchAds, timerToWatchAds, darkPanel}; }
 };
