@@ -65,7 +65,8 @@ TEST_F(TalentRunTest, GoldVideoAndTokenUpgradesFromTheTabShapeTheNextRun) {
   const float healthBefore = hero->playerData->attributes.MaxHealth;
 
   LaunchToHome();
-  w.Tap("Home/Canvas/BottomBar/Evolution");
+  // The tab bar's evolution button, as the player taps it.
+  w.Tap(BottomUI::Instance()->bottomButtons[static_cast<int>(BottomButtonCustomIdentity::InactiveEvo)]->gameObject());
   w.Frames(3);
   ASSERT_TRUE(w.Shown(engine::GameObject::Find("Home/Canvas/Pages/Evolution")));
 

@@ -3,6 +3,7 @@
 // locked to unlocked, and the one open panel.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -310,6 +311,25 @@ TEST(TalentTabTest, OnceEveryEvolutionIsUnlockedEverySlotShowsUnlockedAndNoneOff
   w.Relayout();
   EXPECT_FALSE(w.Shown(w.Row(10).specialSlot));
   EXPECT_TRUE(w.Shown(w.Row(5).specialSlot));
+}
+
+TEST(TalentTabTest, AStoredPlacePastTheTableReadsAsTheTrackDone) {
+  TalentHome w;
+  w.Open({.talent = "99+1", .level = 60, .coins = 1000000});
+  EXPECT_EQ(w.List().GetNextPlayertalent(), std::nullopt);
+  EXPECT_FALSE(w.List().CheckUpgradeGoldRequired());
+  EXPECT_FALSE(w.List().CheckUpgradeLvRequired());
+  // The list opens on the last row, every slot upgraded and none offering its buttons.
+  TalentEvoScrollerCellView& last = w.Row(50);
+  EXPECT_FLOAT_EQ(last.LineHeight(), 1520);
+  for (int rank = 1; rank <= 4; ++rank) {
+    EXPECT_TRUE(w.Panel({50, rank}).bgPopupNoUpgrade->activeSelf());
+    EXPECT_FALSE(w.Slot({50, rank}).iconNoti->activeSelf());
+  }
+  w.Slot({50, 4}).btnOpenUpgrade->Press();
+  w.Panel({50, 4}).bgPopupForUpgrade->SetActive(true);
+  w.Panel({50, 4}).btnUpgradeByGold->Press();
+  EXPECT_EQ(w.Coins(), 1000000);
 }
 
 TEST(TalentTabTest, AnEntryWithoutADescriptionFormatShowsItsHeader) {
