@@ -47,6 +47,10 @@ bool EvoVideoButton::Watched(SpecialRewardTimer& videos, int required) const {
   home_ui::Show(timer, true);
   home_ui::Show(cover, true);
   videos.DoTime();
+  return CheckPlayerWatchEnoughAds(videos, required);
+}
+
+bool EvoVideoButton::CheckPlayerWatchEnoughAds(SpecialRewardTimer& videos, int required) const {
   if (videos.TotalWatchRequired() >= required) return true;
   if (!videos.IsAvailableToday()) {
     videos.ClearTime();

@@ -25,4 +25,7 @@ struct EvoVideoButton {
   // A video was watched to the end: it is counted and the cool-down starts. True once the count
   // reaches `required` (or passes it: a count carried over from a larger requirement).
   bool Watched(SpecialRewardTimer& videos, int required) const;
+  // True once enough videos are counted; otherwise, with no turn left today, the cool-down is
+  // dropped (nothing is left to wait for) and the button stays covered until the daily reset.
+  bool CheckPlayerWatchEnoughAds(SpecialRewardTimer& videos, int required) const;
 };

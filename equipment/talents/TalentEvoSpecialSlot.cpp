@@ -67,23 +67,39 @@ void TalentEvoSpecialSlot::OnCreated() {
 void TalentEvoSpecialSlot::Setup(int rowLevel, TalentEvoScrollerCellView* row) {
   cellView = row;
   level = rowLevel;
-  // A level whose entry the list does not hold has no slot.
-  hasEvo = SpecialEvoAssetData::HasSpecialEvo(level) && Evolutions().EntryAtLevel(level);
-  gameObject().SetActive(hasEvo);
+  CheckHasEvo();
   SetProgressBGBar();
   if (!hasEvo) {
     Close();
     return;
   }
-  tokenPrice = Evolutions().GetTokenPrice(level);
-  home_ui::SetText(tokentPriceText, NumberExtension::FormatNumber(tokenPrice));
-  SetBoth(upgradePanelHeaderText, upgradePanelHeaderText2, Evolutions().GetHeaderTitle(level));
-  home_ui::SetText(txtCaption, Evolutions().GetHeaderTitle(level));
+  SetTokenPrice();
+  SetHeader();
   CheckUpgraded();
-  SetBoth(upgradePanelDescriptionText, upgradePanelDescriptionText2, Evolutions().GetDescription(level));
+  SetDescription();
   SetIcon(level < Evolutions().NextLevel());
   home_ui::Show(upgradeNoti, isCurrentTargetEvo && Tokens() >= tokenPrice);
   SetAds();
+}
+
+void TalentEvoSpecialSlot::CheckHasEvo() {
+  // A level whose entry the list does not hold has no slot.
+  hasEvo = SpecialEvoAssetData::HasSpecialEvo(level) && Evolutions().EntryAtLevel(level);
+  gameObject().SetActive(hasEvo);
+}
+
+void TalentEvoSpecialSlot::SetTokenPrice() {
+  tokenPrice = Evolutions().GetTokenPrice(level);
+  home_ui::SetText(tokentPriceText, NumberExtension::FormatNumber(tokenPrice));
+}
+
+void TalentEvoSpecialSlot::SetHeader() {
+  SetBoth(upgradePanelHeaderText, upgradePanelHeaderText2, Evolutions().GetHeaderTitle(level));
+  home_ui::SetText(txtCaption, Evolutions().GetHeaderTitle(level));
+}
+
+void TalentEvoSpecialSlot::SetDescription() {
+  SetBoth(upgradePanelDescriptionText, upgradePanelDescriptionText2, Evolutions().GetDescription(level));
 }
 
 namespace {

@@ -68,7 +68,11 @@ class TalentEvoSpecialSlot : public engine::Component {
 
  private:
   static SpecialRewardTimer* Timer();
+  void CheckHasEvo();
+  void SetTokenPrice();
+  void SetHeader();
   void CheckUpgraded();
+  void SetDescription();
   void SetIcon(bool unlocked);
   void SetProgressBGBar();
   void SetPriceColor();
