@@ -101,7 +101,7 @@ TEST_F(BadgeHome, EachRuleLightsItsBadgeAndClearsItAgain) {
       {"beginner threshold", std::string(kBattle) + "Beginner/Badge", &N::CheckNotiBeginnerMission,
        [&] {
          missions.isActive = true;
-         missions.atDay = 0;
+         missions.atDay = -1;  // the first second of the missions: only the thresholds count
          Prefs::SetInt(BeginnerMissionAsset::PointKey, 150);
        },
        [&] { BeginnerMissionAsset::SetThresholdPointState(100, BeginnerMissionAsset::State::Claimed); }},
@@ -116,6 +116,8 @@ TEST_F(BadgeHome, EachRuleLightsItsBadgeAndClearsItAgain) {
          Prefs::SetInt(BeginnerMissionAsset::PointKey, 0);
          missions.isActive = true;
          missions.atDay = 1;
+         for (const BeginnerMissionData& done : missions.GetQuest(0))
+           BeginnerMissionAsset::SetQuestState(0, done.id, BeginnerMissionAsset::State::Claimed);
          const BeginnerMissionData& q = missions.GetQuest(1).at(0);
          missions.SetQuestProgress(q.condition, q.id);
        },
@@ -127,6 +129,7 @@ TEST_F(BadgeHome, EachRuleLightsItsBadgeAndClearsItAgain) {
        [&] {
          AchievementData& a = store.achievementQuestDatas.at(0);
          a.ProgressCurrent = a.ProgressTarget;
+         a.UnlockedStatus = false;
        },
        [&] { store.achievementQuestDatas.at(0).UnlockedStatus = true; }},
       {"login day", std::string(kBattle) + "DailyReward/Badge", &N::CheckNotiDailyReward,
