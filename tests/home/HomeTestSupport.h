@@ -63,7 +63,8 @@ class HomeWorld : public launch_test::Launches {
     beforeLaunch();
     ASSERT_TRUE(engine::SceneManager::LoadScene("Init"));
     ASSERT_TRUE(RunUntil([] { return ActiveScene() == "Home"; }, 20)) << "routed to " << ActiveScene();
-    Frames(2);
+    // Past the evolution list's warm-up too (laid out unseen for 0.05 s on the first frame).
+    Frames(6);
   }
   void LaunchHome() {
     LaunchHome([] {});

@@ -85,7 +85,9 @@ TEST(TalentTableTest, ARowWithoutExactlyFourAbilitiesEndsTheTrackBeforeIt) {
     ASSERT_EQ(kept.size(), c.kept);
     for (std::size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(kept[i].abilities[0].Atk, static_cast<int>(i) + 1);
     EXPECT_EQ(log.Contains("data/TalentTable.json"), c.kept < c.abilities.size());
-    if (c.kept < c.abilities.size()) EXPECT_TRUE(log.Contains("row " + std::to_string(c.kept))) << log.Text();
+    if (c.kept < c.abilities.size()) {
+      EXPECT_TRUE(log.Contains("row " + std::to_string(c.kept))) << log.Text();
+    }
   }
 }
 
