@@ -18,12 +18,14 @@
 #include "data/UserConfigs.h"
 #include "data/UserData.h"
 #include "equipment/EquipmentManager.h"
+#include "events/missions/BeginnerMissionPopup.h"
 #include "framework/UIHelper.h"
 #include "home/BottomUI.h"
 #include "home/HomeLinks.h"
 #include "home/HomePanel.h"
 #include "home/HomeUi.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/prefs/Clock.h"
 #include "platform/tween/Tween.h"
 #include "services/AdsManager.h"
@@ -133,8 +135,8 @@ void BattlePanel::WireButtons() {
   wire(btnPreviosMap, [this] { PreviousMapClick(); });
   wire(btnBeginnerMissions, [] {
     home_ui::Click();
-    // BeginnerMissionPopup.Setup follows once the popup exists.
     OpenPopup("BeginnerMissionPopup");
+    if (BeginnerMissionPopup* popup = BeginnerMissionPopup::instance()) popup->Setup();
   });
   wire(btnAdsPlay, [this] { OnPlayByVideoClicked(); });
   wire(btnSetting, [] {
@@ -261,6 +263,18 @@ void BattlePanel::UpdateUIBtnStart() {
 // spend twice; a run is under way from the first tap until the level scene replaces this one.
 bool BattlePanel::RunStarting() const { return waitingForVideo_ || runStarting_; }
 
+// A stage whose level scenes are not in the content yet says so instead of leaving the player on a
+// loading screen that goes nowhere.
+bool BattlePanel::CurrentLevelPlayable() {
+  LevelsConfig* levels = LevelsConfig::Instance();
+  IStage* stage = levels->CurrentStageData();
+  const std::string scene = LevelsConfig::SceneName(levels->CurrentStage(), stage ? stage->CurrentLevelInStage() : 0);
+  if (engine::SceneManager::SceneExists(scene)) return true;
+  engine::Log::Warning("BattlePanel: no level scene \"" + scene + "\" in the content");
+  UIHelper::ShowSmallMessage("This level is not open yet. Choose another stage.");
+  return false;
+}
+
 void BattlePanel::OnPlayButtonClicked() {
   home_ui::Click();
   if (TutorialManager::Instance()->isInTutoral && !TutorialOneDone()) {
@@ -269,7 +283,7 @@ void BattlePanel::OnPlayButtonClicked() {
   }
   UserData* user = User();
   if (!user || user->CurrentEnergy() < kEnergyPerRun) return;
-  if (RunStarting()) return;
+  if (RunStarting() || !CurrentLevelPlayable()) return;
   CheckLevelForWarning(false, [this] { StartRunWithEnergy(); });
 }
 
@@ -286,7 +300,7 @@ void BattlePanel::StartRunWithEnergy() {
 
 void BattlePanel::OnPlayByVideoClicked() {
   home_ui::Click();
-  if (RunStarting()) return;
+  if (RunStarting() || !CurrentLevelPlayable()) return;
   CheckLevelForWarning(true, [this] { StartRunAfterVideo(); });
 }
 

@@ -4,10 +4,21 @@
 
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "equipment/EquipmentManager.h"
 
 namespace equipment_test {
+
+// The grade tables of a kind's definitions.
+inline std::vector<GradeAttackSkills>& AttackTables(IEquipment_TYPE kind) {
+  GradleSkillHandler& g = EquipmentManager::Instance()->gradleSkillHandler;
+  return kind == IEquipment_TYPE::GUN ? g.guns : kind == IEquipment_TYPE::HELMET ? g.helmets : g.gloves;
+}
+inline std::vector<GradeHPSkills>& HpTables(IEquipment_TYPE kind) {
+  GradleSkillHandler& g = EquipmentManager::Instance()->gradleSkillHandler;
+  return kind == IEquipment_TYPE::ARMOR ? g.armors : kind == IEquipment_TYPE::BELT ? g.belts : g.shoes;
+}
 
 namespace detail {
 template <class Grade, class Tables>
@@ -30,15 +41,11 @@ void Wear(IEquipment_TYPE kind, Tables& tables, std::initializer_list<std::pair<
 }  // namespace detail
 
 inline void WearGrades(IEquipment_TYPE kind, std::initializer_list<std::pair<Grade_Attack_Type, float>> grades) {
-  GradleSkillHandler& g = EquipmentManager::Instance()->gradleSkillHandler;
-  auto& tables = kind == IEquipment_TYPE::GUN ? g.guns : kind == IEquipment_TYPE::HELMET ? g.helmets : g.gloves;
-  detail::Wear<AttackGrade>(kind, tables, grades);
+  detail::Wear<AttackGrade>(kind, AttackTables(kind), grades);
 }
 
 inline void WearGrades(IEquipment_TYPE kind, std::initializer_list<std::pair<Grade_Def_Type, float>> grades) {
-  GradleSkillHandler& g = EquipmentManager::Instance()->gradleSkillHandler;
-  auto& tables = kind == IEquipment_TYPE::ARMOR ? g.armors : kind == IEquipment_TYPE::BELT ? g.belts : g.shoes;
-  detail::Wear<HPGrade>(kind, tables, grades);
+  detail::Wear<HPGrade>(kind, HpTables(kind), grades);
 }
 
 }  // namespace equipment_test
