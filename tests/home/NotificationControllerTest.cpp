@@ -25,10 +25,14 @@ using N = NotificationControllerUI;
 constexpr const char* kBattle = "Home/Canvas/Pages/Battle/Column/";
 constexpr const char* kBar = "Home/Canvas/BottomBar/Row/";
 
+// A badge ("Home/Canvas/.../Quest/Badge"), found from the scene's root since hidden objects are
+// not found by name.
 bool Lit(const std::string& path) {
-  engine::GameObject* go = engine::GameObject::Find(path);
-  EXPECT_NE(go, nullptr) << path;
-  return go && go->activeSelf();
+  const size_t cut = path.find('/');
+  engine::GameObject* root = engine::GameObject::Find(path.substr(0, cut));
+  engine::Transform* badge = root ? root->transform().Find(path.substr(cut + 1)) : nullptr;
+  EXPECT_NE(badge, nullptr) << path;
+  return badge && badge->gameObject().activeSelf();
 }
 
 class BadgeHome : public testing::Test, public home_test::HomeWorld {
