@@ -24,14 +24,7 @@ void NewbiePackPopup::Describe(engine::Fields<NewbiePackPopup>& f) {
 void NewbiePackPopup::OnCreated() {
   PopupUI::OnCreated();
   if (IsStripped()) return;
-  offer_popups::Glow(glowImage, rotationSpeed);
-  if (btnClose)
-    btnClose->onClick.Connect(this, [this] {
-      home_ui::Click();
-      Close();
-    });
-  modelIAP = offer_popups::Entry(kEntry);
-  offer_popups::WireBuy(btnBuy, *this, modelIAP.packId, [this](int id, const std::string& src) { OnCompleteBuyPack(id, src); });
+  modelIAP = offer_popups::SetUpPack(*this, kEntry);
 }
 
 void NewbiePackPopup::WillShowContent() {
