@@ -1,0 +1,46 @@
+// What the equipment screens ask of screens and systems that live elsewhere: the shortfall
+// redirect to the shop, the character popup, the tutorial overlay's glove step, the shared
+// character-button looks and merge headers, the beginner missions, and redressing the heroine's
+// preview. Each neighbour installs its function when it exists; until then the stand-ins below
+// say what is missing in a small message, or do nothing.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "data/GameEnums.h"
+
+class IEquipment;
+namespace engine {
+class GameObject;
+}
+
+struct EquipmentScreenLinks {
+  // DirectDailyShopPopup.SetupUI after UIHelper.ShowPopUp("DirectDailyShopPopup"): the kind of
+  // shortfall (`Type_Direct`: Coin 0, Cash 1, Equipment 2), how much is missing, whether this
+  // was opened from a popup, and the equipment kind short of books (-1 for gold).
+  static constexpr int kShortCoin = 0;
+  static constexpr int kShortEquipment = 2;
+  static std::function<void(int type, int shortfall, bool fromPopup, int kind)> directDailyShop;
+  // UIHelper.ShowPopUp("CharacterUnlockPopup") and CharacterUnlockPopup.ShowData(id).
+  static std::function<void(CharacterID)> showCharacterUnlock;
+  // TutorialUI.SetItemParam: the rank-B glove that step 4 of the first tutorial opens.
+  static std::function<void(IEquipment& item, int index)> tutorialSetItemParam;
+  // ArtManager.characterSelectedStatus / characterDeselectedStatus, and the merge result's
+  // header effect by rank merged from (mergeItemTextHeaderFxList).
+  static std::function<std::string(bool selected)> characterStatusSprite;
+  static std::function<std::string(int index)> mergeHeaderSprite;
+  // BeginnerMissionHelper's equipment checks.
+  static std::function<void()> checkEquipWearFull;
+  static std::function<void()> checkEquipWearLv5;
+  static std::function<void()> checkEquipWearLv10;
+  static std::function<void()> checkEquipWearLv15;
+  static std::function<void()> checkEquipWearRankA;
+  static std::function<void()> checkEquipWearRankB;
+  static std::function<void()> checkEquipWearRankS;
+  // PlayerCostume.SetCostume on the equipment tab's preview model.
+  static std::function<void(engine::GameObject& preview)> setCostume;
+
+  // Puts every link back to its stand-in (tests).
+  static void Reset();
+};
