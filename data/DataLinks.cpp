@@ -7,8 +7,6 @@ GAME_MODE standInMode = GAME_MODE::Campaign;
 std::function<GAME_MODE()> DataLinks::currentMode;
 std::function<void(GAME_MODE)> DataLinks::setupCurrentMode;
 std::function<int()> DataLinks::maxEnergy;
-std::function<void()> DataLinks::beginnerMissionInit;
-std::function<void()> DataLinks::beginnerMissionCheckUserLevel;
 std::function<void()> DataLinks::expansionGrantBought;
 std::function<void()> DataLinks::gamePrepare;
 
@@ -17,8 +15,6 @@ void DataLinks::Reset() {
   currentMode = [] { return standInMode; };
   setupCurrentMode = [](GAME_MODE mode) { standInMode = mode; };
   maxEnergy = [] { return 50; };
-  beginnerMissionInit = [] {};
-  beginnerMissionCheckUserLevel = [] {};
   expansionGrantBought = [] {};
   gamePrepare = [] {};
 }

@@ -1,5 +1,5 @@
-// What the data layer asks of its neighbours (the run's mode, the energy cap, the beginner
-// missions, the grant track). Each neighbour installs its function when it
+// What the data layer asks of its neighbours (the run's mode, the energy cap, the grant
+// track). Each neighbour installs its function when it
 // exists; until then the stand-in below answers with the least the data layer needs.
 #pragma once
 
@@ -13,9 +13,6 @@ struct DataLinks {
   static std::function<void(GAME_MODE)> setupCurrentMode;
   // EnergySystem.maxEnergy; the stand-in answers 50.
   static std::function<int()> maxEnergy;
-  // BeginnerMissionAsset.Init and BeginnerMissionHelper.CheckUserLevel.
-  static std::function<void()> beginnerMissionInit;
-  static std::function<void()> beginnerMissionCheckUserLevel;
   // BattlePanel.DoOpenExpansionGrant and, while it is open, the grant popup's rebuild.
   static std::function<void()> expansionGrantBought;
   // OnGameManager.GamePrepare, for the launch that routes a new player into the first level.

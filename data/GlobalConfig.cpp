@@ -2,7 +2,6 @@
 
 #include "data/CharacterQuirkConfig.h"
 #include "data/DataAsset.h"
-#include "data/DataLinks.h"
 #include "data/QuestNames.h"
 #include "data/USER_DATA.h"
 #include "platform/engine/Log.h"
@@ -40,16 +39,39 @@ std::string IntsToJson(const std::vector<int>& values) {
   return node.Dump();
 }
 
-bool IntsFromJson(const std::string& text, std::vector<int>& out) {
+// Point-chest states: 0 locked, 1 claimable, 2 claimed.
+bool ChestStatesFromJson(const std::string& text, std::vector<int>& out) {
   engine::JsonNode node;
   std::string error;
   if (!engine::JsonNode::Parse(text, node, error) || !node.IsArray()) return false;
   std::vector<int> values;
   for (const engine::JsonNode& item : node.Items()) {
-    if (!item.IsInteger()) return false;
+    if (!item.IsInteger() || item.AsInteger() < 0 || item.AsInteger() > 2) return false;
     values.push_back(static_cast<int>(item.AsInteger()));
   }
   out = std::move(values);
+  return true;
+}
+
+// Stored rows are written whole by this class, so a row without one of its fields, or a list
+// with no rows while there are definitions, is as broken as text that does not parse.
+bool QuestRowsFromJson(const std::string& text, const MMAchievementList& definitions, std::vector<AchievementData>& out) {
+  std::vector<AchievementData> rows;
+  if (!engine::FromJsonStrict(text, rows)) return false;
+  if (rows.empty() && !definitions.Achievements.empty()) return false;
+  for (const AchievementData& row : rows) {
+    const int target = static_cast<int>(row.questTarget);
+    if (row.AchievementID.empty() || target < 0 || target > static_cast<int>(QuestTarget::DailyEvent)) return false;
+  }
+  out = std::move(rows);
+  return true;
+}
+
+template <class Row>
+bool CalendarFromJson(const std::string& text, std::size_t count, std::vector<Row>& out) {
+  std::vector<Row> rows;
+  if (!engine::FromJsonStrict(text, rows) || rows.size() != count) return false;
+  out = std::move(rows);
   return true;
 }
 
@@ -72,6 +94,7 @@ void GlobalConfig::Describe(engine::Fields<GlobalConfig>& f) {
   f("listRewardStageAsset", &GlobalConfig::listRewardStageAsset);
   f("enemyDailyModeAsset", &GlobalConfig::enemyDailyModeAsset);
   f("rewardTotalAsset", &GlobalConfig::rewardTotalAsset);
+  f("beginnerMissionAsset", &GlobalConfig::beginnerMissionAsset);
   f("specialEvoAsset", &GlobalConfig::specialEvoAsset);
   f("listValuePiggy", &GlobalConfig::listValuePiggy);
 }
@@ -113,6 +136,7 @@ void GlobalConfig::LoadAssets() {
     } milestones;
     if (DataAsset::Load(rewardTotalAsset, milestones)) rewardTotalDatas = milestones.rewards;
   }
+  if (!beginnerMissionAsset.empty()) DataAsset::Load(beginnerMissionAsset, beginnerMission);
   std::string error;
   if (!talentJsonAsset.empty() && !engine::Content::ReadText(talentJsonAsset, talentJsonData, &error)) {
     engine::Log::Error("GlobalConfig: talent table '" + talentJsonAsset + "' could not be read: " + error);
@@ -124,8 +148,10 @@ void GlobalConfig::LoadAssets() {
 
 void GlobalConfig::OnCreated() {
   Tesk_PersistentSingleton<GlobalConfig>::OnCreated();
+  // A later copy is on its way out: counting the login again or reloading would change the kept one's store.
+  if (_instance.Get() != this) return;
   LoadAssets();
-  DataLinks::beginnerMissionInit();
+  beginnerMission.Init();
   SetUpQuest();
   engine::Engine::Current().SetTargetFrameRate(60);
   GetDataChest(0);
@@ -190,7 +216,7 @@ void GlobalConfig::LoadQuestList(QUESTTYPE type, const MMAchievementList& defini
   const char* key = QuestKey(type);
   const std::string text = Prefs::GetString(key);
   std::vector<AchievementData> rows;
-  if (engine::FromJson(text, rows)) {
+  if (QuestRowsFromJson(text, definitions, rows)) {
     *QuestList(type) = std::move(rows);
     return;
   }
@@ -247,7 +273,7 @@ void GlobalConfig::GetDataChest(int type) {
   std::vector<int> states;
   if (text.empty()) {
     states.assign(kChests, 0);
-  } else if (!IntsFromJson(text, states) || states.size() != kChests) {
+  } else if (!ChestStatesFromJson(text, states) || states.size() != kChests) {
     LogUnreadable(ChestKey(type), text);
     states.assign(kChests, 0);
     *list = states;
@@ -273,7 +299,7 @@ std::vector<DailyData> GlobalConfig::DailyTodayDatas() {
   const std::string text = Prefs::GetString(DailyTodayKey);
   if (!text.empty() || dailyTodayGened) {
     std::vector<DailyData> parsed;
-    if (engine::FromJson(text, parsed)) {
+    if (CalendarFromJson(text, kCalendarDays, parsed)) {
       dailyToday = parsed;
       return parsed;
     }
@@ -304,7 +330,7 @@ std::vector<RewardDailyData> GlobalConfig::TotalRewardDatas() {
   const std::string text = Prefs::GetString(TotalDailyKey);
   if (!text.empty() || dailyTotalGened) {
     std::vector<RewardDailyData> parsed;
-    if (engine::FromJson(text, parsed)) {
+    if (CalendarFromJson(text, kMilestones, parsed)) {
       dailyTotal = parsed;
       return parsed;
     }

@@ -12,6 +12,7 @@
 #include "data/LoginRecords.h"
 #include "data/QuestRecords.h"
 #include "data/SpawnAssets.h"
+#include "events/missions/BeginnerMissionAsset.h"
 #include "equipment/SpecialEvoAssetData.h"
 #include "framework/Tesk_Singleton.h"
 #include "platform/engine/TypeRegistry.h"
@@ -48,6 +49,7 @@ class GlobalConfig : public Tesk_PersistentSingleton<GlobalConfig> {
   std::string listRewardStageAsset = "data/StageRewards.json";
   std::string enemyDailyModeAsset = "data/DailyModeSpawn.json";
   std::string rewardTotalAsset = "data/LoginMilestones.json";
+  std::string beginnerMissionAsset = "data/BeginnerMissions.json";
   std::string specialEvoAsset = "data/SpecialEvolutions.json";
   std::vector<int> listValuePiggy;
 
@@ -63,6 +65,7 @@ class GlobalConfig : public Tesk_PersistentSingleton<GlobalConfig> {
   std::vector<StageReward> listRewardStage;
   EnemyDailyModeData enemyDailyModeData;
   std::vector<RewardTotalData> rewardTotalDatas;
+  BeginnerMissionAsset beginnerMission;
   SpecialEvoAssetData specialEvoData;
 
   // ---- stored ----

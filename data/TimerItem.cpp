@@ -18,7 +18,11 @@ void TimerItem::Initialize() {
     return;
   }
   curTime = MaxTime();
-  if (isStartAwake) SetIsStarted(true);
+  // Stored with the flag, so a started row never reads back without its seconds.
+  if (isStartAwake) {
+    SetIsStarted(true);
+    SaveTimer();
+  }
 }
 
 void TimerItem::ResetTimer() {

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "data/DataLinks.h"
 #include "data/GlobalConfig.h"
 #include "data/QuestNames.h"
 #include "data/RemoteConfig.h"
@@ -30,7 +29,6 @@ std::string UserConfigs::GetUserLevelForDisplay() {
 
 void UserConfigs::AddExp(int amount, const std::function<void(bool)>& isUpgradeLevel) {
   int64_t total = static_cast<int64_t>(amount) + GetCurrentExp();
-  int steps = 1;
   for (;;) {
     const int need = GetExpForNextLevel();
     if (need <= 0) {
@@ -46,12 +44,11 @@ void UserConfigs::AddExp(int amount, const std::function<void(bool)>& isUpgradeL
       Prefs::SetInt(UserEXPString, 0);
       if (isUpgradeLevel) isUpgradeLevel(true);
       total -= need;
-      ++steps;
       continue;
     }
     Prefs::SetInt(UserEXPString, static_cast<int>(total > INT32_MAX ? INT32_MAX : (total < 0 ? 0 : total)));
     if (isUpgradeLevel) isUpgradeLevel(false);
     break;
   }
-  for (int i = 0; i < steps; ++i) DataLinks::beginnerMissionCheckUserLevel();
+  GlobalConfig::Instance()->beginnerMission.helper.CheckUserLevel();
 }

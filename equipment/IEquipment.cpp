@@ -11,6 +11,7 @@
 #include "equipment/EquipUtilities.h"
 #include "equipment/EquipmentManager.h"
 #include "equipment/LOG_EQUIP.h"
+#include "home/TopUI.h"
 #include "platform/engine/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
 
@@ -156,10 +157,9 @@ bool IEquipment::SellItem(int index, const std::function<void()>& callbak) {
   }
   const auto [gold, books] = EquipUpgradeUtilities::GetSellCost(*this, index);
   SetBookDesign(BookDesign() + books);
-  DataManager* data = DataManager::Instance();
-  if (UserData* user = data->userData.Get())
+  if (UserData* user = DataManager::Instance()->userData.Get())
     user->SetTotalGoldEarnedFromSellingEquipment(user->TotalGoldEarnedFromSellingEquipment() + gold);
-  data->Coin.Add(gold, "equipment_sell");
+  TopUI::Instance()->AddCoin(gold, "equipment_sell", {}, false, {});
   EquipAnalytics::LogChange(LOG_EQUIP::SellItem, LOG_EQUIP::SellItemParam, items[index], LOG_EQUIP::SellItemLevel,
                             LOG_EQUIP::SellItemLevelParam);
   items[index] = 0;

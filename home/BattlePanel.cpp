@@ -17,6 +17,7 @@
 #include "data/TutorialManager.h"
 #include "data/UserConfigs.h"
 #include "data/UserData.h"
+#include "equipment/EquipmentManager.h"
 #include "framework/UIHelper.h"
 #include "home/BottomUI.h"
 #include "home/HomeLinks.h"
@@ -314,7 +315,7 @@ void BattlePanel::StartRunAfterVideo() {
 void BattlePanel::CheckLevelForWarning(bool isPlayAds, std::function<void()> callback) {
   LevelsConfig* levels = LevelsConfig::Instance();
   IStage* stage = levels->CurrentStageData();
-  const float hp = HomeLinks::totalHPByEquipment();
+  const float hp = EquipmentManager::Instance()->TotalHPByEquipment();
   // The threat of the level about to be played, not of whichever level set the rate last.
   if (stage) levels->SetCurrentDifficultRate(levels->CurrentStage(), stage->CurrentLevelInStage());
   const int n = levels->GetFormularForEnemy();
@@ -387,7 +388,7 @@ void BattlePanel::UpdateTimePackPiggy(int hours, int minutes) {
 }
 
 void BattlePanel::UpdateBeginnerTimer(int hours, int minutes) {
-  HomeLinks::beginnerCheckAtDay();
+  GlobalConfig::Instance()->beginnerMission.CheckAtDay();
   home_ui::SetText(txtTimeBeginner, FormatBeginnerTime(hours, minutes));
   if (hours == 0 && minutes == 0) home_ui::Show(btnBeginnerMissions, false);
 }

@@ -11,12 +11,8 @@ std::function<void(int)> HomeLinks::doTutorialDailyMode;
 std::function<void(int)> HomeLinks::doneTutorialDailyMode;
 std::function<void(int)> HomeLinks::shopMovePosScroll;
 std::function<void()> HomeLinks::shopShowTutorialMetalChest;
-std::function<void(int)> HomeLinks::checkGoldObtain;
-std::function<void(int)> HomeLinks::checkCashObtain;
-std::function<void()> HomeLinks::beginnerCheckAtDay;
 std::function<void(engine::GameObject&)> HomeLinks::talentWarmUp;
 std::function<void(bool, bool)> HomeLinks::setupWarningPopup;
-std::function<float()> HomeLinks::totalHPByEquipment;
 
 void HomeLinks::Reset() {
   checkHomeNoti = [](int) {};
@@ -28,12 +24,8 @@ void HomeLinks::Reset() {
   doneTutorialDailyMode = [](int) {};
   shopMovePosScroll = [](int) {};
   shopShowTutorialMetalChest = [] {};
-  checkGoldObtain = [](int) {};
-  checkCashObtain = [](int) {};
-  beginnerCheckAtDay = [] {};
   talentWarmUp = [](engine::GameObject& panel) { panel.SetActive(false); };
   setupWarningPopup = [](bool, bool) {};
-  totalHPByEquipment = [] { return 100.0f; };
 }
 
 namespace {

@@ -1,5 +1,5 @@
 // What the home hub asks of screens that live elsewhere (badges, tutorial overlay, shop scroll,
-// beginner missions, talent list, equipment totals). Each neighbour installs its function when it
+// talent list). Each neighbour installs its function when it
 // exists; until then the stand-ins below do nothing or answer a neutral value.
 #pragma once
 
@@ -24,17 +24,11 @@ struct HomeLinks {
   // ShopPopup.ShowTutorialMetalChestUI.
   static std::function<void(int)> shopMovePosScroll;
   static std::function<void()> shopShowTutorialMetalChest;
-  // BeginnerMissionHelper.CheckGoldObtain / CheckCashObtain; BeginnerMissionAsset.CheckAtDay.
-  static std::function<void(int)> checkGoldObtain;
-  static std::function<void(int)> checkCashObtain;
-  static std::function<void()> beginnerCheckAtDay;
   // TalentEvoScrollerController.IEWaitToDeactiveObject: the talent screen, just activated for
   // its warm-up, hides itself again (the stand-in hides it at once).
   static std::function<void(engine::GameObject& talentPanel)> talentWarmUp;
   // WarningPopup.SetupBtn(inHome, isPlayAds) on the warning just opened.
   static std::function<void(bool inHome, bool isPlayAds)> setupWarningPopup;
-  // EquipmentManager.TotalHPByEquipment; the stand-in answers the base health of 100.
-  static std::function<float()> totalHPByEquipment;
 
   // Puts every link back to its stand-in (tests).
   static void Reset();

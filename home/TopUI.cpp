@@ -7,6 +7,7 @@
 #include "data/DataLinks.h"
 #include "data/DataManager.h"
 #include "data/EnergySystem.h"
+#include "data/GlobalConfig.h"
 #include "data/UserConfigs.h"
 #include "data/UserData.h"
 #include "framework/UIHelper.h"
@@ -134,7 +135,7 @@ void TopUI::AddCoin(int value, const std::string& source, std::function<void(boo
   if (value >= 0) {
     home_ui::SetColor(textCoin, kGain);
     coin.Add(value, source);
-    HomeLinks::checkGoldObtain(value);
+    GlobalConfig::Instance()->beginnerMission.helper.CheckGoldObtain(value);
     if (isPlayAnim) {
       PlayAddCoinAnim(value, startPosition);
     } else {
@@ -165,7 +166,7 @@ void TopUI::AddGem(int value, const std::string& source, std::function<void(bool
   if (value >= 0) {
     home_ui::SetColor(textGem, kGain);
     cash.Add(value, source);
-    HomeLinks::checkCashObtain(value);
+    GlobalConfig::Instance()->beginnerMission.helper.CheckCashObtain(value);
     if (isPlayAnim) {
       PlayAddCashAnim(value, startPosition, 2);
     } else {

@@ -1,7 +1,6 @@
-// What the heroine asks of neighbours that are not part of the battle core: the equipment and
-// grade totals, the HUD, the skill draft, her health bar, the pickups and the escort. Each
-// neighbour installs its function when it exists; the stand-ins give a starter kit without
-// grades, and a death without a revive offer ends the run.
+// What the heroine asks of neighbours that are not part of the battle core: the HUD, the skill
+// draft, her health bar, the pickups and the escort. Each neighbour installs its function when it
+// exists; the stand-ins do nothing, and a death without a revive offer ends the run.
 #pragma once
 
 #include <functional>
@@ -9,25 +8,6 @@
 #include "platform/engine/Math.h"
 
 struct HeroineLinks {
-  // EquipmentManager: equipped gun id, attack and health totals, immortal-time grades (whole
-  // seconds), critical ratio and percent (both already "+ 10").
-  static std::function<int()> gunID;
-  static std::function<float()> totalAttackByEquipment;
-  static std::function<float()> totalHPByEquipment;
-  static std::function<float()> immortalTime;
-  static std::function<int()> totalCritDamageRatio;
-  static std::function<int()> totalCritDamagePercent;
-  // GradleSkillHandler: armor, per-mode reductions (fractions of one), regeneration per
-  // second, move-speed percent, attack speed (fraction of one), one-hit chance (percent).
-  static std::function<float()> armorAdded;
-  static std::function<engine::Vec3()> enemiesReduceDamagePercent;
-  static std::function<float()> regenHP;
-  static std::function<float()> playerSpeedPercent;
-  static std::function<float()> atkSpeedPercentByOne;
-  static std::function<float()> oneHitChance;
-  // SpecialEvoAssetData.GetValueToIngame(IncreasePlayerSpeed).
-  static std::function<int()> evoPlayerSpeed;
-
   // GamePanel: level readout, empty experience bar, low-health button, hurt warning, and the
   // revive offer after a death (the stand-in ends the run).
   static std::function<void(int require, int exp, int level)> displayPlayerLevel;
@@ -44,9 +24,6 @@ struct HeroineLinks {
   // HotGirl: the companion's health and maximum.
   static std::function<void(float)> setCompanionHealth;
   static std::function<void()> sendCompanionToGate;
-
-  static constexpr float kStarterAttack = 30;
-  static constexpr float kStarterHealth = 300;
 
   // Puts every link back to its stand-in (tests).
   static void Reset();

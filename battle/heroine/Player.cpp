@@ -6,6 +6,7 @@
 #include "battle/heroine/HeroineLinks.h"
 #include "battle/run/OnGameManager.h"
 #include "data/GlobalConfig.h"
+#include "equipment/EquipmentManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Random.h"
 #include "platform/physics/BoxCollider.h"
@@ -61,8 +62,9 @@ void Player::Tick() {
 void Player::GamePrepare() {
   isLive = false;
   if (playerMovement) {
-    const float s = HeroineLinks::playerSpeedPercent();
-    const float e = static_cast<float>(HeroineLinks::evoPlayerSpeed());
+    const float s = EquipmentManager::Instance()->gradleSkillHandler.GetHpSkillPlayerSpeedPercent();
+    const float e = static_cast<float>(
+        GlobalConfig::HasInstance() ? GlobalConfig::Instance()->specialEvoData.GetValueToIngame(SpecialEvoIdentity::IncreasePlayerSpeed) : 0);
     playerMovement->moveSpeed = playerMovement->moveSpeed * (1.0f + s / 100.0f + e / 100.0f);
   }
   if (!playerData) return;

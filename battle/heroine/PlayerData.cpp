@@ -6,6 +6,7 @@
 #include "data/CharacterQuirkConfig.h"
 #include "data/RemoteConfig.h"
 #include "data/UserData.h"
+#include "equipment/EquipmentManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "services/SoundManager.h"
@@ -31,13 +32,15 @@ IWeapon* PlayerData::GetWeapon(int id) {
 }
 
 void PlayerData::Setup() {
-  weaponPlayer = engine::Ref<IWeapon>(GetWeapon(HeroineLinks::gunID()));
+  const EquipmentManager* equipment = EquipmentManager::Instance();
+  const GradleSkillHandler& grades = equipment->gradleSkillHandler;
+  weaponPlayer = engine::Ref<IWeapon>(GetWeapon(equipment->GetGunID()));
   ExpLoot = RemoteConfig::HasInstance() ? RemoteConfig::Instance()->LevelDesign.exp_loot
                                         : LevelDesignRemoteConfig{}.exp_loot;
 
   // The stored totals are what the equipment screens show; the record is filled from them.
-  const int atk = static_cast<int>(HeroineLinks::totalAttackByEquipment());
-  const int hp = static_cast<int>(HeroineLinks::totalHPByEquipment());
+  const int atk = static_cast<int>(equipment->TotalAttackByEquipment());
+  const int hp = static_cast<int>(equipment->TotalHPByEquipment());
   int storedAtk = atk, storedHp = hp;
   if (UserData* user = DataManager::Instance()->userData.Get()) {
     user->SetPlayerATK(atk);
@@ -45,9 +48,10 @@ void PlayerData::Setup() {
     storedAtk = user->PlayerATK();
     storedHp = user->PlayerHP();
   }
-  attributes.Setup(static_cast<float>(storedAtk), static_cast<float>(storedHp), HeroineLinks::armorAdded(), 0,
-                   HeroineLinks::immortalTime() + 1.0f, HeroineLinks::regenHP(),
-                   HeroineLinks::enemiesReduceDamagePercent() * 100.0f);
+  const auto [normal, miniBoss, boss] = equipment->GetReduceDamageByEquiped();
+  attributes.Setup(static_cast<float>(storedAtk), static_cast<float>(storedHp), static_cast<float>(grades.GetHpSkillArmorAdded()), 0,
+                   equipment->GetImmortalTime() + 1.0f, equipment->GetRegenHPPerSecond(),
+                   engine::Vec3{normal, miniBoss, boss} * 100.0f);
 
   currentLevel = 1;
   currentExp = 0;

@@ -1,6 +1,5 @@
 #include "battle/run/BattleLinks.h"
 
-std::function<void(int)> BattleLinks::checkKillMonsters;
 std::function<void(int, int)> BattleLinks::setTextRoom;
 std::function<void(int, int)> BattleLinks::updateEnemyCounter;
 std::function<void()> BattleLinks::showBossWarning;
@@ -14,7 +13,6 @@ std::function<std::optional<engine::Vec3>()> BattleLinks::randomVisibleTarget;
 std::function<std::optional<engine::Vec3>()> BattleLinks::currentTargetPosition;
 
 void BattleLinks::Reset() {
-  checkKillMonsters = [](int) {};
   setTextRoom = [](int, int) {};
   updateEnemyCounter = [](int, int) {};
   showBossWarning = [] {};

@@ -1,5 +1,5 @@
 // What the battle core asks of neighbours that live elsewhere (the HUD, the heroine's aim and
-// guide arrow, the escort, the mine skill, the daily director, the beginner missions). Each neighbour installs its
+// guide arrow, the escort, the mine skill, the daily director). Each neighbour installs its
 // function when it exists; until then the stand-ins below do nothing or answer the built-in values.
 #pragma once
 
@@ -9,8 +9,6 @@
 #include "platform/engine/Math.h"
 
 struct BattleLinks {
-  // BeginnerMissionHelper.CheckKillMonsters(killed).
-  static std::function<void(int)> checkKillMonsters;
   // GamePanel.SetTextRoom(roomCurrent, rooms), UpdateEnemyCounter(killed, 0), ShowBossWarning.
   static std::function<void(int, int)> setTextRoom;
   static std::function<void(int, int)> updateEnemyCounter;

@@ -145,7 +145,7 @@ void OnGameManager::GameOver() { EndRun(false); }
 
 void OnGameManager::EndRun(bool won) {
   if (IsEnded()) return;
-  BattleLinks::checkKillMonsters(killedEnemy);
+  GlobalConfig::Instance()->beginnerMission.helper.CheckKillMonsters(killedEnemy);
   isSoundOn = false;
   if (AdsManager* ads = Ads()) ads->HideBanner();
   game_State = won ? GAME_STATE::GAME_COMPLETE : GAME_STATE::GAME_OVER;

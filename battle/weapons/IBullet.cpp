@@ -3,8 +3,8 @@
 #include "battle/pools/EffectPooler.h"
 #include "battle/enemies/EnemyController.h"
 #include "battle/run/GAME_TAGS.h"
-#include "battle/heroine/HeroineLinks.h"
 #include "battle/heroine/Player.h"
+#include "equipment/EquipmentManager.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Collider.h"
@@ -59,11 +59,12 @@ void IBullet::CalculatePlayerDamage(engine::Collider& other) {
   auto* enemy = other.gameObject().GetComponent<EnemyController>();
   if (!enemy) return;
   const int oneHitRoll = engine::Random::Range(1, 101);
-  const float oneHitChance = HeroineLinks::oneHitChance();
+  const EquipmentManager* equipment = EquipmentManager::Instance();
+  const float oneHitChance = equipment->gradleSkillHandler.GetAttackSkillOneHitChance();
   const int critRoll = engine::Random::Range(1, 101);
-  const int critRatio = HeroineLinks::totalCritDamageRatio();
+  const int critRatio = equipment->TotalCritDamageRatio();
   float critBonus = 0;
-  if (critRoll < critRatio && critRatio > 10) critBonus = static_cast<float>(HeroineLinks::totalCritDamagePercent()) / 100.0f;
+  if (critRoll < critRatio && critRatio > 10) critBonus = static_cast<float>(equipment->TotalCritDamagePercent()) / 100.0f;
   if (critRoll < critRatio) damage += static_cast<float>(static_cast<int>(critBonus * damage));
   enemy->Beaten(damage, critBonus > 0, true, -1, oneHitChance >= static_cast<float>(oneHitRoll));
 }

@@ -1,8 +1,8 @@
 #include "battle/weapons/IWeapon.h"
 
-#include "battle/heroine/HeroineLinks.h"
 #include "battle/heroine/Player.h"
 #include "battle/pools/PlayerBulletPooling.h"
+#include "equipment/EquipmentManager.h"
 #include "platform/engine/Engine.h"
 #include "services/SoundManager.h"
 
@@ -13,7 +13,7 @@ void IWeapon::OnFirstFrame() { Setup(); }
 void IWeapon::Setup() {
   shootTimer = 0;
   reloadTimer = 0;
-  shootColdown = shootColdown / (1.0f + HeroineLinks::atkSpeedPercentByOne());
+  shootColdown = shootColdown / (1.0f + EquipmentManager::Instance()->gradleSkillHandler.GetAttackSkilllAtkSpeedPercentByOne());
 }
 
 void IWeapon::Tick() {

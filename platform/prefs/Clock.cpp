@@ -19,6 +19,11 @@ DateTime Clock::Now() {
   return DateTime::FromUnixSeconds(static_cast<int64_t>(std::time(nullptr)));
 }
 
+int64_t Clock::UnixNow() {
+  if (Override()) return Override()().ToUnixSeconds();
+  return static_cast<int64_t>(std::time(nullptr));
+}
+
 void Clock::SetNowOverride(Source source) { Override() = std::move(source); }
 
 }  // namespace engine

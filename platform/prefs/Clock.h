@@ -13,6 +13,8 @@ class Clock {
   using Source = std::function<DateTime()>;
 
   static DateTime Now();
+  // Now as a Unix time (the override's local time read through the time zone).
+  static int64_t UnixNow();
   // Replaces the device clock; an empty source restores it. Main thread only.
   static void SetNowOverride(Source source);
 };

@@ -20,6 +20,12 @@ class DateTime {
   DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
   // The local date and time of a Unix time, through the C library's time zone.
   static DateTime FromUnixSeconds(int64_t seconds);
+  // The Unix time of this local date and time, through the same time zone.
+  int64_t ToUnixSeconds() const;
+  // The UTC date and time of a Unix time, and back: instants that mean the same in every time
+  // zone, for times stored across launches.
+  static DateTime UtcFromUnixSeconds(int64_t seconds) { return FromCivilSeconds(seconds); }
+  int64_t UtcToUnixSeconds() const { return civilSeconds_; }
 
   int Year() const;
   int Month() const;
@@ -56,7 +62,6 @@ class DateTime {
  private:
   static DateTime FromCivilSeconds(int64_t civilSeconds);
   int64_t DayNumber() const;
-  int64_t ToUnixSeconds() const;
   void IsoWeekDate(int& year, int& week) const;
 
   // Wall-clock seconds since 1970-01-01 00:00:00, counting every day as 86400 seconds.

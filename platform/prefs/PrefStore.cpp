@@ -4,11 +4,11 @@
 
 #include <bit>
 #include <filesystem>
-#include <limits>
 #include <system_error>
 #include <utility>
 
 #include "platform/engine/Log.h"
+#include "platform/prefs/PrefRows.h"
 
 namespace engine {
 
@@ -20,8 +20,7 @@ constexpr const char* kFileName = "prefs.sqlite";
 // Only another process of our own could hold the lock; waiting longer would stall a frame.
 constexpr int kBusyTimeoutMs = 250;
 
-// Stored in the `kind` column; never renumber.
-enum Kind : int { kKindInt = 1, kKindFloat = 2, kKindString = 3 };
+using pref_rows::ColumnString;
 
 struct ColumnSpec {
   const char* name;
@@ -40,10 +39,11 @@ bool Present(const std::string& path) {
   return fs::symlink_status(path, ec).type() != fs::file_type::not_found && !ec;
 }
 
-std::string ColumnString(sqlite3_stmt* statement, int column) {
-  const auto* text = static_cast<const char*>(sqlite3_column_blob(statement, column));
-  const int bytes = sqlite3_column_bytes(statement, column);
-  return text ? std::string(text, static_cast<std::size_t>(bytes)) : std::string();
+std::string SalvageText(const pref_rows::Salvage& salvage) {
+  std::string text = "carried over " + std::to_string(salvage.rows.size()) + " readable row(s), ";
+  if (!salvage.lostMayBeMore) return text + "lost " + std::to_string(salvage.lost);
+  if (salvage.lost == 0) return text + "lost an unknown number";
+  return text + "lost at least " + std::to_string(salvage.lost);
 }
 
 // Steps a statement that returns no rows and readies it for the next use.
@@ -94,26 +94,35 @@ bool PrefStore::Open(const std::string& folder) {
     return false;
   }
 
-  // Damaged: the player's file is never deleted, only moved out of the way.
+  // Damaged: what SQLite can still read is carried over; the player's file is never deleted,
+  // only moved out of the way.
+  pref_rows::Salvage salvage = pref_rows::SalvageRows(db_);
   CloseDatabase(true);
-  values_.clear();
+  const auto keepSalvaged = [&] {
+    values_.clear();
+    for (auto& [key, entry] : salvage.rows) values_.insert_or_assign(key, std::move(entry));
+  };
   const std::string kept = KeepDamagedAside();
   if (kept.empty()) {
-    Log::Error("PrefStore: '" + path_ + "' is unreadable (" + reason +
-                                         ") and could not be moved aside; keeping preferences in memory only");
+    keepSalvaged();
+    Log::Error("PrefStore: '" + path_ + "' is unreadable (" + reason + ") and could not be moved aside; " +
+               SalvageText(salvage) + "; keeping preferences in memory only");
     return false;
   }
   std::string again;
   if (OpenDatabase(again) != OpenResult::Ok) {
     CloseDatabase(false);
-    values_.clear();
-    Log::Error("PrefStore: '" + path_ + "' was unreadable (" + reason + "), kept it as '" +
-                                         kept + "', but a new one cannot be created (" + again +
-                                         "); keeping preferences in memory only");
+    keepSalvaged();
+    Log::Error("PrefStore: '" + path_ + "' was unreadable (" + reason + "), kept it as '" + kept +
+               "', but a new one cannot be created (" + again + "); " + SalvageText(salvage) +
+               "; keeping preferences in memory only");
     return false;
   }
-  Log::Error("PrefStore: '" + path_ + "' was unreadable (" + reason + "); kept it as '" + kept +
-                                       "' and started with empty preferences");
+  // Written at once, so the rows are safe in the new file whatever happens next.
+  for (auto& [key, entry] : salvage.rows) Set(key, std::move(entry));
+  Commit();
+  Log::Error("PrefStore: '" + path_ + "' was unreadable (" + reason + "); kept it as '" + kept + "'; " +
+             SalvageText(salvage));
   return true;
 }
 
@@ -262,20 +271,13 @@ PrefStore::OpenResult PrefStore::Load(std::string& reason) {
   std::size_t skipped = 0;
   std::string firstSkipped;
   if (rc == SQLITE_OK) {
+    std::string key;
+    Entry entry;
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
-      std::string key = ColumnString(statement, 0);
-      const int kind = sqlite3_column_int(statement, 1);
-      const bool hasInt = sqlite3_column_type(statement, 2) == SQLITE_INTEGER;
-      const sqlite3_int64 number = sqlite3_column_int64(statement, 2);
-      if (kind == kKindInt && hasInt && number >= std::numeric_limits<int32_t>::min() &&
-          number <= std::numeric_limits<int32_t>::max()) {
-        values_.insert_or_assign(std::move(key), Entry(static_cast<int32_t>(number)));
-      } else if (kind == kKindFloat && hasInt && number >= 0 && number <= std::numeric_limits<uint32_t>::max()) {
-        values_.insert_or_assign(std::move(key), Entry(std::bit_cast<float>(static_cast<uint32_t>(number))));
-      } else if (kind == kKindString && sqlite3_column_type(statement, 3) == SQLITE_TEXT) {
-        values_.insert_or_assign(std::move(key), Entry(ColumnString(statement, 3)));
-      } else {
-        if (skipped++ == 0) firstSkipped = key;
+      if (pref_rows::Decode(statement, 0, key, entry)) {
+        values_.insert_or_assign(std::move(key), std::move(entry));
+      } else if (skipped++ == 0) {
+        firstSkipped = key;
       }
     }
   }
@@ -373,16 +375,16 @@ bool PrefStore::WriteChange(const std::string& key, const Change& change) {
   }
   BindText(upsert_, 1, key);
   if (const auto* number = std::get_if<int32_t>(&change)) {
-    sqlite3_bind_int(upsert_, 2, kKindInt);
+    sqlite3_bind_int(upsert_, 2, pref_rows::kKindInt);
     sqlite3_bind_int64(upsert_, 3, *number);
     sqlite3_bind_null(upsert_, 4);
   } else if (const auto* real = std::get_if<float>(&change)) {
     // The bit pattern, not a REAL: SQLite turns NaN into NULL and may store -0.0 as integer 0.
-    sqlite3_bind_int(upsert_, 2, kKindFloat);
+    sqlite3_bind_int(upsert_, 2, pref_rows::kKindFloat);
     sqlite3_bind_int64(upsert_, 3, std::bit_cast<uint32_t>(*real));
     sqlite3_bind_null(upsert_, 4);
   } else {
-    sqlite3_bind_int(upsert_, 2, kKindString);
+    sqlite3_bind_int(upsert_, 2, pref_rows::kKindString);
     sqlite3_bind_null(upsert_, 3);
     BindText(upsert_, 4, std::get<std::string>(change));
   }

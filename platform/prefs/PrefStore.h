@@ -22,8 +22,9 @@ class PrefStore {
 
   // Opens (creating the folder if needed) `<folder>/prefs.sqlite` and loads every key. Whatever
   // the store held before is replaced by what the folder holds. A damaged file is renamed aside
-  // and the store starts empty. Returns false when no database could be opened: the store then
-  // keeps working in memory only.
+  // and the rows SQLite can still read from it are carried over into a new one (the log line
+  // counts what was saved and lost). Returns false when no database could be opened: the store
+  // then keeps working in memory only.
   bool Open(const std::string& folder);
   // Commits, then closes the database; the values stay readable in memory.
   void Close();
@@ -50,7 +51,7 @@ class PrefStore {
   void DeleteAll();
 
  private:
-  using Entry = std::variant<int32_t, float, std::string>;
+  using Entry = std::variant<int32_t, float, std::string>;  // as pref_rows::Entry
   // A pending change: the new entry, or std::monostate for a deletion.
   using Change = std::variant<std::monostate, int32_t, float, std::string>;
   enum class OpenResult { Ok, Damaged, Unavailable };

@@ -266,4 +266,10 @@ bool FromJsonStrict(const std::string& text, T& record) {
   return record_json::ReadText(text, record, typeid(T), true);
 }
 
+// Same for a list: every element must carry every field.
+template <DescribedRecord T>
+bool FromJsonStrict(const std::string& text, std::vector<T>& records) {
+  return record_json::ReadText(text, records, typeid(T), true);
+}
+
 }  // namespace engine

@@ -11,7 +11,9 @@
 #include "battle/run/GameModeConfigs.h"
 #include "battle/run/OnGameManager.h"
 #include "data/DataLinks.h"
+#include "data/CharacterQuirkConfig.h"
 #include "data/DataManager.h"
+#include "data/GlobalConfig.h"
 #include "data/UserData.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/render/RenderTypes.h"
@@ -60,6 +62,8 @@ struct BattleWorld {
     BattleLinks::Reset();
     DataLinks::Reset();
     GameModeConfigs::Instance()->SetupCurrentMode(GAME_MODE::Campaign);
+    // The launch scene's characters, which the equipment totals read.
+    GlobalConfig::Instance()->charactersQuirk = &engine::GameObject::Create("CharacterQuirkConfig").AddComponent<CharacterQuirkConfig>();
     game = &engine::GameObject::Create("OnGameManager").AddComponent<OnGameManager>();
   }
   ~BattleWorld() {

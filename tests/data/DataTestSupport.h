@@ -2,6 +2,8 @@
 // calendar clock set by the test.
 #pragma once
 
+#include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -13,6 +15,27 @@
 #include "tests/support/TestContent.h"
 
 namespace data_test {
+
+// The C library's time zone while it lives (POSIX rules such as "EST5" or "JST-9").
+class ScopedTimeZone {
+ public:
+  explicit ScopedTimeZone(const char* zone) {
+    if (const char* old = std::getenv("TZ")) previous_ = old, hadOne_ = true;
+    ::setenv("TZ", zone, 1);
+    ::tzset();
+  }
+  ~ScopedTimeZone() {
+    if (hadOne_) ::setenv("TZ", previous_.c_str(), 1);
+    else ::unsetenv("TZ");
+    ::tzset();
+  }
+  ScopedTimeZone(const ScopedTimeZone&) = delete;
+  ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
+
+ private:
+  std::string previous_;
+  bool hadOne_ = false;
+};
 
 class Launches {
  public:

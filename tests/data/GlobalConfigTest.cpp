@@ -65,6 +65,9 @@ TEST_F(GlobalConfigTest, DailyAndWeeklyListsRebuildOnANewDayOrIsoWeekAndResetThe
     GlobalConfig* g = GlobalConfig::Instance();
     g->SetProgressQuest(QUESTTYPE::Daily, "Daily_11", 4);
     g->SetProgressQuest(QUESTTYPE::Weekly, "Week_01", 40);
+    // The login quest's own target is 1; a kept list shows the next login only above it.
+    Row(*g, QUESTTYPE::Daily, "Daily_00")->ProgressTarget = 5;
+    g->SaveQuestData(QUESTTYPE::Daily);
     g->listChestDaily = {1, 2, 0, 0, 0};
     g->SaveDataChest(0);
     g->listChestWeekly = {2, 1, 0, 0, 0};
@@ -74,7 +77,7 @@ TEST_F(GlobalConfigTest, DailyAndWeeklyListsRebuildOnANewDayOrIsoWeekAndResetThe
     local.Launch();
     g = GlobalConfig::Instance();
     EXPECT_EQ(Row(*g, QUESTTYPE::Daily, "Daily_11")->ProgressCurrent, c.daily ? 0 : 4);
-    EXPECT_EQ(Row(*g, QUESTTYPE::Daily, "Daily_00")->ProgressCurrent, c.daily ? 1 : 1);  // target 1
+    EXPECT_EQ(Row(*g, QUESTTYPE::Daily, "Daily_00")->ProgressCurrent, c.daily ? 1 : 2);
     EXPECT_EQ(Row(*g, QUESTTYPE::Weekly, "Week_01")->ProgressCurrent, c.weekly ? 0 : 40);
     EXPECT_EQ(g->listChestDaily, c.daily ? std::vector<int>(5, 0) : std::vector<int>({1, 2, 0, 0, 0}));
     EXPECT_EQ(g->listChestWeekly, c.weekly ? std::vector<int>(5, 0) : std::vector<int>({2, 1, 0, 0, 0}));
@@ -118,7 +121,13 @@ TEST_F(GlobalConfigTest, UnreadableStoredTextIsRebuiltAndKeptInTheLog) {
   const struct { const char* key; const char* text; } cases[] = {
       {"DailyQuestData", "{broken daily"}, {"WeeklyQuestData", "[{\"Points\":\"x\"}]"},
       {"ArchievementQuestData", "{broken achievements"}, {"DailyChest", "[1,2]"},
-      {"WeeklyChest", "{broken weekly chest"}, {"ArchiementChest", "[1,2,3,4,true]"}};
+      {"WeeklyChest", "{broken weekly chest"}, {"ArchiementChest", "[1,2,3,4,true]"},
+      // Text that parses but has the wrong shape is no better.
+      {"ArchievementQuestData", "[]"}, {"ArchievementQuestData", "[{}]"},
+      {"DailyQuestData", "[{\"AchievementID\":\"Daily_00\",\"ProgressCurrent\":3}]"},
+      {"WeeklyQuestData", "[{\"AchievementID\":\"\",\"Title\":\"\",\"Description\":\"\",\"Points\":1,"
+                          "\"ProgressTarget\":1,\"ProgressCurrent\":0,\"UnlockedStatus\":false,\"questTarget\":0}]"},
+      {"DailyChest", "[0,1,2,7,0]"}, {"WeeklyChest", "[-1,0,0,0,0]"}};
   Launch();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key);
@@ -143,6 +152,28 @@ TEST_F(GlobalConfigTest, UnreadableStoredTextIsRebuiltAndKeptInTheLog) {
   EXPECT_TRUE(log.Contains("not json"));
   EXPECT_TRUE(log.Contains("isClaim\":3"));
   EXPECT_EQ(g.DailyTodayDatas().size(), 7u);
+  for (const char* text : {"[]", "[{\"idDay\":0}]"}) {
+    SCOPED_TRACE(text);
+    Prefs::SetString("DailyToday", text);
+    Prefs::SetString("TotalDaily", text);
+    log.Clear();
+    EXPECT_EQ(g.DailyTodayDatas().size(), 7u);
+    EXPECT_EQ(g.TotalRewardDatas().size(), 10u);
+    EXPECT_TRUE(log.Contains(std::string("Old text: ") + text)) << log.Text();
+  }
+}
+
+TEST_F(GlobalConfigTest, ALaterCopyLeavesTheKeptStoreAsItIs) {
+  GlobalConfig& g = Launch();
+  Row(g, QUESTTYPE::Daily, "Daily_00")->ProgressTarget = 5;  // so a second login would show
+  g.SaveQuestData(QUESTTYPE::Daily);
+  const std::string stored = Prefs::GetString("DailyQuestData");
+  engine::Ref<engine::GameObject> copy(&engine::GameObject::Create("Copy"));
+  copy->AddComponent<GlobalConfig>();
+  EXPECT_EQ(GlobalConfig::Instance(), &g);
+  EXPECT_EQ(Prefs::GetString("DailyQuestData"), stored) << "the login is counted once, by the kept store";
+  launches.eng->RunFrames(1);
+  EXPECT_FALSE(copy);
 }
 
 TEST_F(GlobalConfigTest, LoginCalendarAndMilestonesWrapAround) {

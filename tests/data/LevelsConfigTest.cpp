@@ -19,6 +19,12 @@ class LevelsConfigTest : public ::testing::Test {
     levels = LevelsConfig::Instance();
   }
   IStage& Stage(int i) { return levels->stages[i]; }
+  // Progress of a stored quest row; -1 when the list has no such row.
+  static int Progress(QUESTTYPE type, const std::string& id) {
+    for (const auto& row : *GlobalConfig::Instance()->QuestList(type))
+      if (row.AchievementID == id) return row.ProgressCurrent;
+    return -1;
+  }
   data_test::Launches launches;
   LevelsConfig* levels = nullptr;
 };
@@ -65,10 +71,7 @@ TEST_F(LevelsConfigTest, WinningAStageMovesToTheNext) {
   EXPECT_EQ(levels->CleardStage(), 0);
   EXPECT_EQ(levels->CurrentStage(), 1);
   EXPECT_EQ(levels->GetLevelSceneName(), "01_00");
-  for (const auto& row : GlobalConfig::Instance()->achievementQuestDatas)
-    if (row.AchievementID == "mission_08") {
-      EXPECT_EQ(row.ProgressCurrent, 1);
-    }
+  EXPECT_EQ(Progress(QUESTTYPE::Achievement, "mission_08"), 1);
 
   // The last stage, won again, changes no stage value.
   levels->SetCurrentStage(5);
@@ -134,10 +137,7 @@ TEST_F(LevelsConfigTest, RunsOfOtherModes) {
 
   DataLinks::setupCurrentMode(GAME_MODE::Challenge);
   levels->LevelComplete(600);
-  for (const auto& row : GlobalConfig::Instance()->weekQuestDatas)
-    if (row.AchievementID == "Week_04") {
-      EXPECT_EQ(row.ProgressCurrent, 1);
-    }
+  EXPECT_EQ(Progress(QUESTTYPE::Weekly, "Week_04"), 1);
 }
 
 }  // namespace

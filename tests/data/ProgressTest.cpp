@@ -43,12 +43,12 @@ TEST_F(ProgressTest, ExperienceLevelsUpOnlyPastTheNeed) {
     SCOPED_TRACE(c.amount);
     Prefs::SetInt("UserLevelString", 0);
     Prefs::SetInt("PlayerExp", 0);
-    int checks = 0;
-    DataLinks::beginnerMissionCheckUserLevel = [&] { ++checks; };
+    GlobalConfig::Instance()->beginnerMission.isActive = true;
     EXPECT_EQ(AddExp(c.amount), c.calls);
     EXPECT_EQ(UserConfigs::GetUserLevel(), c.level);
     EXPECT_EQ(UserConfigs::GetCurrentExp(), c.exp);
-    EXPECT_EQ(checks, static_cast<int>(c.calls.size()));
+    // The beginner missions hear the level as shown.
+    EXPECT_EQ(Prefs::GetInt("beginnerMissionProgress3"), c.level + 1);
   }
 }
 
@@ -129,14 +129,17 @@ TEST_F(ProgressTest, CostumesFallBackToTheDefaults) {
 }
 
 TEST_F(ProgressTest, TimeAwayUsesOneTextFormAndNeverGoesNegative) {
+  data_test::ScopedTimeZone zone("JST-9");
   EXPECT_EQ(OfflineTime::SecondsAway(), 0);
   OfflineTime::MarkShutdown(engine::DateTime(2024, 3, 14, 11, 58, 30));
-  EXPECT_EQ(Prefs::GetString("TimeShutdown"), "2024-03-14 11:58:30");
+  EXPECT_EQ(Prefs::GetString("TimeShutdown"), "2024-03-14 02:58:30") << "stored in UTC";
   EXPECT_EQ(OfflineTime::SecondsAway(), 90);
   EXPECT_EQ(OfflineTime::MinutesAway(), 1);
   OfflineTime::MarkShutdown(engine::DateTime(2024, 3, 14, 13, 0, 0));  // clock set back since
   EXPECT_EQ(OfflineTime::SecondsAway(), 0);
+  // Text of another form, found at launch.
   Prefs::SetString("TimeShutdown", "3/14/2024 11:58:30 AM");
+  launches.Launch();
   engine::LogCapture log;
   EXPECT_EQ(OfflineTime::SecondsAway(), 0);
   EXPECT_TRUE(log.Contains("3/14/2024 11:58:30 AM"));

@@ -8,6 +8,7 @@
 #include "data/CharacterQuirkConfig.h"
 #include "data/RemoteConfig.h"
 #include "data/TutorialManager.h"
+#include "equipment/EquipmentItem.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "tests/equipment/EquipmentTestSupport.h"
@@ -41,6 +42,43 @@ TEST(TotalsTest, AttackIsTheWornStatsWithTalentAndCharacterTimesThePercentGrades
   // (99 + 30 + 0 + 5 + 10) x (1 + (15 + 10) / 100)
   EXPECT_FLOAT_EQ(inv.manager->TotalAttackByEquipment(), 144 * 1.25f);
   EXPECT_FLOAT_EQ(inv.manager->TotalPercentAttackAdded(), 15);
+
+  // The unlocked evolution of gun 4 adds the ceiling of 10 % of the gun's base 90.
+  GlobalConfig::Instance()->specialEvoData.data = {{SpecialEvoIdentity::IncreaseScarLDamg, 50, "", "", 0, 0},
+                                                    {SpecialEvoIdentity::IncreaseInfinityGunDamg, 10, "", "", 0, 0}};
+  EXPECT_FLOAT_EQ(inv.manager->TotalAttackByEquipment(), 144 * 1.25f);  // none unlocked yet
+  inv.user->SetPlayerSpecialEvoIndex(2);
+  // the first gun's evolution reaches the helmet of definition 0 too: ceiling(0.5 x 30) = 15
+  EXPECT_FLOAT_EQ(inv.manager->TotalAttackByEquipment(), (108 + 45 + 5 + 10) * 1.25f);
+}
+
+struct StepCase {
+  EquipmentItem::itemType type;
+  int rank;
+  int step;
+};
+
+TEST(OlderItemTest, EachLevelMovesTheValueByTheStepOfItsTypeAndRank) {
+  for (StepCase c : {StepCase{EquipmentItem::itemType::Helmet, 3, 7}, StepCase{EquipmentItem::itemType::Glove, 2, 3},
+                     StepCase{EquipmentItem::itemType::Belt, 0, 4}, StepCase{EquipmentItem::itemType::Weapon, 1, 4},
+                     StepCase{EquipmentItem::itemType::Armor, 3, 15}, StepCase{EquipmentItem::itemType::Boost, 2, 8},
+                     StepCase{EquipmentItem::itemType::Armor, 4, 0}, StepCase{static_cast<EquipmentItem::itemType>(9), 0, 0}}) {
+    EquipmentItem item;
+    item._itemType = c.type;
+    item.Rank = c.rank;
+    item.Level = 3;
+    item.Value = 50;
+    item.UpgradeItem();
+    EXPECT_EQ(item.Level, 4);
+    EXPECT_EQ(item.Value, 50 + c.step) << static_cast<int>(c.type) << " " << c.rank;
+    item.DowngradeItem();
+    EXPECT_EQ(item.Level, 3);
+    EXPECT_EQ(item.Value, 50);
+    EquipmentItem copy;
+    copy.LoadItemData(item.ItemSave());
+    EXPECT_EQ(copy.Value, 50);
+    EXPECT_EQ(copy.Rank, c.rank);
+  }
 }
 
 TEST(TotalsTest, HealthWithNothingWornIsTalentAndCharacter) {

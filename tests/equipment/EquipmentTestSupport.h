@@ -14,6 +14,7 @@
 #include "services/AnalyticHelperCore.h"
 #include "services/AnalyticsBootstrap.h"
 #include "tests/data/DataTestSupport.h"
+#include "tests/equipment/WornGrades.h"
 
 namespace equipment_test {
 
@@ -78,17 +79,13 @@ class Inventory : public data_test::Launches {
   }
   // One grade entry per rank for a definition: `grades[k]` belongs to rank k (entry 0 unused).
   void AttackGrades(IEquipment_TYPE kind, int id, std::initializer_list<std::pair<Grade_Attack_Type, float>> grades) {
-    auto& tables = kind == IEquipment_TYPE::GUN ? manager->gradleSkillHandler.guns
-                   : kind == IEquipment_TYPE::HELMET ? manager->gradleSkillHandler.helmets
-                                                     : manager->gradleSkillHandler.gloves;
+    auto& tables = AttackTables(kind);
     if (tables.size() <= static_cast<size_t>(id)) tables.resize(id + 1);
     tables[id].gradeSkills.clear();
     for (auto [type, value] : grades) tables[id].gradeSkills.push_back(AttackGrade{{"", value, ""}, type});
   }
   void HpGrades(IEquipment_TYPE kind, int id, std::initializer_list<std::pair<Grade_Def_Type, float>> grades) {
-    auto& tables = kind == IEquipment_TYPE::ARMOR ? manager->gradleSkillHandler.armors
-                   : kind == IEquipment_TYPE::BELT ? manager->gradleSkillHandler.belts
-                                                   : manager->gradleSkillHandler.shoes;
+    auto& tables = HpTables(kind);
     if (tables.size() <= static_cast<size_t>(id)) tables.resize(id + 1);
     tables[id].gradeSkills.clear();
     for (auto [type, value] : grades) tables[id].gradeSkills.push_back(HPGrade{{"", value, ""}, type});

@@ -8,6 +8,7 @@
 #include "battle/weapons/WeaponUpgradeInfo.h"
 #include "platform/engine/Engine.h"
 #include "tests/battle/heroine/HeroTestSupport.h"
+#include "tests/equipment/WornGrades.h"
 
 namespace hero_test {
 namespace {
@@ -69,7 +70,7 @@ TEST(GunGateTest, EmptyWhileReloading) {
 
 TEST(GunGateTest, AttackSpeedDividesTheCooldownOnce) {
   GunWorld w;
-  HeroineLinks::atkSpeedPercentByOne = [] { return 0.25f; };
+  equipment_test::WearGrades(IEquipment_TYPE::GUN, {{Grade_Attack_Type::PlayerAtkSpeed, 25}});
   IWeapon& gun = w.Gun();
   w.eng.Frames(3, kStep);
   EXPECT_FLOAT_EQ(gun.shootColdown, 0.08f);
@@ -93,9 +94,10 @@ class DamageRollTest : public testing::TestWithParam<RollCase> {};
 TEST_P(DamageRollTest, RollsReachTheEnemy) {
   const RollCase& c = GetParam();
   GunWorld w;
-  HeroineLinks::totalCritDamageRatio = [&] { return c.critRatio; };
-  HeroineLinks::totalCritDamagePercent = [&] { return c.critPercent; };
-  HeroineLinks::oneHitChance = [&] { return c.oneHit; };
+  // The totals add their base of 10 to the critical grades.
+  equipment_test::WearGrades(IEquipment_TYPE::GUN, {{Grade_Attack_Type::CritRatio, static_cast<float>(c.critRatio - 10)}});
+  equipment_test::WearGrades(IEquipment_TYPE::HELMET, {{Grade_Attack_Type::CritDamage, static_cast<float>(c.critPercent - 10)}});
+  equipment_test::WearGrades(IEquipment_TYPE::GLOVE, {{Grade_Attack_Type::OneHit, c.oneHit}});
   EnemyController& enemy = w.Enemy({0, 0, 5}, c.enemy);
   enemy.Health = 1000;
   w.Bullets();

@@ -4,37 +4,46 @@
 
 #include <vector>
 
+#include "data/GlobalConfig.h"
 #include "data/UserData.h"
 #include "platform/engine/Engine.h"
 #include "tests/battle/heroine/HeroTestSupport.h"
+#include "tests/equipment/WornGrades.h"
 
 namespace hero_test {
 namespace {
 
 constexpr float kStep = 0.05f;
 
-TEST(HeroineSetupTest, FillsTheRecordFromTheStoredTotals) {
+TEST(HeroineSetupTest, FillsTheRecordFromTheEquipmentTotals) {
   HeroWorld w;
-  HeroineLinks::totalAttackByEquipment = [] { return 123.9f; };
-  HeroineLinks::totalHPByEquipment = [] { return 456.7f; };
-  HeroineLinks::immortalTime = [] { return 2.0f; };
-  HeroineLinks::armorAdded = [] { return 4.0f; };
-  HeroineLinks::regenHP = [] { return 1.5f; };
-  HeroineLinks::enemiesReduceDamagePercent = [] { return engine::Vec3{0.1f, 0.2f, 0.3f}; };
-  HeroineLinks::playerSpeedPercent = [] { return 10.0f; };
-  HeroineLinks::evoPlayerSpeed = [] { return 15; };
+  using K = IEquipment_TYPE;
+  using D = Grade_Def_Type;
+  equipment_test::WearGrades(K::ARMOR, {{D::AddArmor, 4}, {D::ReduceEnemyDamage, 10}});
+  equipment_test::WearGrades(K::BELT, {{D::ImmortalTime, 2.5f}, {D::ReduceMiniBossDamage, 20}, {D::TotalHP, 10}});
+  equipment_test::WearGrades(K::SHOE, {{D::Healing, 1.5f}, {D::ReduceBossDamage, 30}, {D::PlayerSpeed, 10}});
+  equipment_test::WearGrades(K::GUN, {{Grade_Attack_Type::Damage, 50}});
+  GlobalConfig::Instance()->specialEvoData.data = {{SpecialEvoIdentity::IncreasePlayerSpeed, 15, "", "", 0, 0}};
+  w.User().SetPlayerSpecialEvoIndex(1);
+  const EquipmentManager* equipment = EquipmentManager::Instance();
+  const int atk = static_cast<int>(equipment->TotalAttackByEquipment());
+  const int hp = static_cast<int>(equipment->TotalHPByEquipment());
+  EXPECT_GT(atk, 30);   // above a new player's, who wears only the first gun
+  EXPECT_GT(hp, 300);
   std::vector<int> shown;
   HeroineLinks::displayPlayerLevel = [&](int req, int exp, int lvl) { shown = {req, exp, lvl}; };
   w.StartRun();
-  EXPECT_EQ(w.User().PlayerATK(), 123);
-  EXPECT_EQ(w.User().PlayerHP(), 456);
+  EXPECT_EQ(w.User().PlayerATK(), atk);
+  EXPECT_EQ(w.User().PlayerHP(), hp);
   const IAttributes& a = w.Attr();
-  EXPECT_EQ(a.Damage, 123);
-  EXPECT_EQ(a.Health, 456);
-  EXPECT_EQ(a.MaxHealth, 456);
+  EXPECT_EQ(a.Damage, atk);
+  EXPECT_EQ(a.Health, hp);
+  EXPECT_EQ(a.MaxHealth, hp);
   EXPECT_EQ(a.Armor, 4);
-  EXPECT_EQ(a.immortalTime, 3);
+  EXPECT_EQ(a.immortalTime, 3);  // whole seconds of the grades, plus the base second
   EXPECT_FLOAT_EQ(a.healingPerSecond, 1.5f);
+  EXPECT_NEAR(a.reduceBeatenPercent.x, 10, 1e-4);
+  EXPECT_NEAR(a.reduceBeatenPercent.y, 20, 1e-4);
   EXPECT_NEAR(a.reduceBeatenPercent.z, 30, 1e-4);
   EXPECT_FLOAT_EQ(w.hero->playerMovement->moveSpeed, 4 * 1.25f);
   EXPECT_EQ(shown, (std::vector<int>{200, 0, 1}));
@@ -42,6 +51,15 @@ TEST(HeroineSetupTest, FillsTheRecordFromTheStoredTotals) {
   ASSERT_TRUE(w.Data().weaponPlayer);
   EXPECT_TRUE(w.Data().weaponPlayer->gameObject().activeSelf());
   EXPECT_TRUE(w.hero->isLive);
+}
+
+TEST(HeroineSetupTest, ANewPlayerHasTheStarterKit) {
+  HeroWorld w;
+  w.StartRun();
+  EXPECT_EQ(w.Attr().Damage, 30);
+  EXPECT_EQ(w.Attr().MaxHealth, 300);
+  EXPECT_EQ(w.Attr().Armor, 0);
+  EXPECT_EQ(w.Attr().immortalTime, 1);
 }
 
 TEST(HeroineHitTest, LandedHitStartsAOneSecondWindow) {
@@ -119,14 +137,16 @@ TEST(HeroineDeathTest, ReviveRestoresFullHealthAndFourSecondsOfCover) {
 
 TEST(HeroineHealTest, RegenerationNeverPassesTheMaximum) {
   HeroWorld w;
-  HeroineLinks::regenHP = [] { return 60.0f; };
+  equipment_test::WearGrades(IEquipment_TYPE::SHOE, {{Grade_Def_Type::Healing, 60}});
   w.StartRun();
+  const float max = w.Attr().MaxHealth;  // the worn shoes add to the starter 300
+  EXPECT_GT(max, 300);
   w.Attr().Health = 100;
   w.eng.Frames(10, kStep);
   EXPECT_NEAR(w.Attr().Health, 130, 0.5f);
-  w.Attr().Health = 400;
+  w.Attr().Health = max + 100;
   w.eng.Frames(1, kStep);
-  EXPECT_EQ(w.Attr().Health, 300);
+  EXPECT_EQ(w.Attr().Health, max);
 }
 
 TEST(HeroineHealTest, HealOverTimeGivesFiveTenthsOneSecondApart) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "data/EnergySystem.h"
 #include "data/USER_DATA.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/services/RemoteConfigBackend.h"
@@ -71,6 +72,33 @@ INSTANTIATE_TEST_SUITE_P(Launch, LaunchRoutingTest,
                          testing::Values(LaunchCase{"FetchSucceeds", Backend::Success}, LaunchCase{"FetchFails", Backend::Failure},
                                          LaunchCase{"NoBackend", Backend::None}),
                          [](const testing::TestParamInfo<LaunchCase>& info) { return std::string(info.param.name); });
+
+// The home scene carries the energy refill: it counts while the hub is shown and catches up
+// once on the time the game was closed.
+TEST_F(LaunchRoutingTest, EnergyRefillsAtHomeAndCatchesUpAfterARestart) {
+  Launches l;
+  int prepared = 0;
+  l.Launch(content.str());
+  engine::PlayerPrefs::SetInt(USER_DATA::IsFirstTimePlay, 0);
+  ASSERT_EQ(LaunchOnce(l, Backend::Success, prepared), "Home");
+  l.Frames(2);
+  ASSERT_TRUE(EnergySystem::HasInstance());
+  EnergySystem& energy = *EnergySystem::Instance();
+  EXPECT_TRUE(energy.IsRecharging());
+  engine::PlayerPrefs::SetInt(USER_DATA::Energy, 10);
+  engine::PlayerPrefs::SetInt(EnergySystem::CurTimeKey, 3);
+  l.Seconds(3.01f);
+  EXPECT_EQ(energy.Energy(), 11) << "a unit when the countdown ends";
+  EXPECT_EQ(energy.CurTime(), 300);
+  l.eng->SendAppQuit();
+
+  l.now = l.now.AddSeconds(150);
+  ASSERT_EQ(LaunchOnce(l, Backend::Success, prepared), "Home");
+  l.Frames(2);
+  ASSERT_TRUE(EnergySystem::HasInstance());
+  EXPECT_EQ(EnergySystem::Instance()->Energy(), 13) << "two whole minutes away";
+  EXPECT_LE(EnergySystem::Instance()->CurTime(), 270);
+}
 
 TEST_F(LaunchRoutingTest, RoutingFromAPausedGameStillFinishesTheLoad) {
   Launches l;

@@ -180,6 +180,89 @@ TEST(TimerConfigTest, OverdueRowEndsAtOnceAndResetRestoresTheFullLength) {
   EXPECT_EQ(Prefs::GetInt("T0"), 86400);
 }
 
+TEST(TimerConfigTest, ARowItsOwnerStartsAfterALongAbsenceStartsAtFullLength) {
+  Launches l;
+  l.Launch();
+  MakeTimers();
+  l.eng->SendAppQuit();
+  l.now = l.now.AddDays(3);
+  l.Launch();
+  TimerConfig& t = MakeTimers();
+  t.listTimer[1].SetIsStarted(true);  // the owner starts it now: it was not running while away
+  t.RunTimer(1);
+  EXPECT_EQ(t.listTimer[1].curTime, 86400);
+  EXPECT_EQ(t.listTimer[0].curTime, 86400 - 3 * 86400) << "a row running at the quit still catches up";
+  EXPECT_EQ(Prefs::GetInt("T1", -1), 86400) << "stored with its started flag";
+}
+
+// No quit: the process is killed. Rows and "TimeShutdown" were stored a second before.
+TEST(TimerConfigTest, AKilledGameLosesAtMostASecondOfItsCountdowns) {
+  Launches l;
+  l.Launch();
+  Prefs::SetInt("T2", 5000);
+  Prefs::SetInt("T2IsStarted", 1);
+  OfflineTime::MarkShutdown(l.now);
+  l.now = l.now.AddSeconds(1000);
+  l.Launch();
+  MakeTimers();
+  EXPECT_EQ(Prefs::GetInt("T0", -1), 86400) << "stored as soon as it starts";
+  l.Seconds(5.0f);
+  l.now = l.now.AddSeconds(60);
+  l.Seconds(1.01f);
+  l.now = l.now.AddSeconds(40);
+  l.Launch();  // no quit: only what the game stored while running survives
+  TimerConfig& t = MakeTimers();
+  EXPECT_LE(t.listTimer[0].curTime, 86400 - 40 - 5);
+  EXPECT_GE(t.listTimer[0].curTime, 86400 - 40 - 7);
+  // The row no owner set up yet was kept current too: all 1100 s since its stamp count once.
+  t.TimerItemInitialize(2);
+  EXPECT_EQ(t.listTimer[2].curTime, 5000 - 1100);
+}
+
+TEST(TimerConfigTest, ARowSetUpLateInTheLaunchCatchesUpFromTheLaunchStamp) {
+  Launches l;
+  l.Launch();
+  Prefs::SetInt("T2", 5000);
+  Prefs::SetInt("T2IsStarted", 1);
+  OfflineTime::MarkShutdown(l.now);
+  l.now = l.now.AddSeconds(1000);
+  l.Launch();
+  TimerConfig& t = MakeTimers();
+  l.Seconds(2.0f);
+  l.now = l.now.AddSeconds(60);
+  l.Seconds(2.0f);  // stored twice more meanwhile
+  t.TimerItemInitialize(2);
+  EXPECT_EQ(t.listTimer[2].curTime, 5000 - 1060);
+  t.TimerItemInitialize(2);
+  EXPECT_EQ(t.listTimer[2].curTime, 5000 - 1060) << "set up again: nothing is taken twice";
+}
+
+// The same instants seen from two time zones: quit in New York, launch again in Tokyo.
+TEST(TimeAwayTest, IsTheSameInAnotherTimeZone) {
+  Launches l;
+  const int64_t quit = 1710417600;  // 2024-03-14 12:00:00 UTC
+  {
+    data_test::ScopedTimeZone zone("EST5");
+    l.now = engine::DateTime::FromUnixSeconds(quit);
+    l.Launch();
+    Prefs::SetInt(USER_DATA::Energy, 10);
+    Prefs::SetInt(EnergySystem::CurTimeKey, 100);
+    TimerConfig& t = MakeTimers();
+    t.listTimer[0].curTime = 3600;
+    l.eng->SendAppQuit();
+    l.eng.reset();
+  }
+  data_test::ScopedTimeZone zone("JST-9");
+  l.now = engine::DateTime::FromUnixSeconds(quit + 150);
+  l.Launch();
+  TimerConfig& t = MakeTimers();
+  EnergySystem& energy = engine::GameObject::Create("Energy").AddComponent<EnergySystem>();
+  l.Frames(1);
+  EXPECT_EQ(t.listTimer[0].curTime, 3600 - 150);
+  EXPECT_EQ(energy.Energy(), 12);
+  EXPECT_EQ(energy.CurTime(), 70);
+}
+
 TEST(TimerItemTest, ReportsHoursAndMinutes) {
   Launches l;
   l.Launch();

@@ -242,10 +242,14 @@ TEST_F(PrefStoreTest, ProcessKilledDuringCommitsNeverLeavesHalfAFrame) {
   EXPECT_TRUE(log_.empty());
 }
 
+// How much of a damaged store's 400 rows SQLite can still read.
+enum class Readable { None, Some, All };
+
 struct DamageCase {
   const char* name;
   std::function<void(const std::string& path)> damage;
   bool withWal;
+  Readable readable;
 };
 
 void MakeStore(const std::string& folder, int keys) {
@@ -255,20 +259,21 @@ void MakeStore(const std::string& folder, int keys) {
   store.Close();
 }
 
-TEST_F(PrefStoreTest, DamagedFileIsKeptAsideAndAFreshStoreStarts) {
+TEST_F(PrefStoreTest, DamagedFileIsKeptAsideAndWhatStillReadsIsCarriedOver) {
   const std::vector<DamageCase> cases = {
-      {"garbage bytes", [](const std::string& path) { WriteFile(path, Garbage(4096, 1)); }, false},
+      {"garbage bytes", [](const std::string& path) { WriteFile(path, Garbage(4096, 1)); }, false, Readable::None},
       {"garbage with a leftover WAL",
        [](const std::string& path) {
          WriteFile(path, Garbage(8192, 2));
          WriteFile(path + "-wal", Garbage(4096, 3));
        },
-       true},
+       true, Readable::None},
       {"another program's database",
-       [](const std::string& path) { OtherConnection(path).Exec("CREATE TABLE scores(x INTEGER)"); }, false},
+       [](const std::string& path) { OtherConnection(path).Exec("CREATE TABLE scores(x INTEGER)"); }, false,
+       Readable::None},
       {"prefs table with other columns",
        [](const std::string& path) { OtherConnection(path).Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, v BLOB)"); },
-       false},
+       false, Readable::None},
       {"overwritten pages",
        [](const std::string& path) {
          MakeStore(fs::path(path).parent_path().string(), 400);
@@ -277,7 +282,7 @@ TEST_F(PrefStoreTest, DamagedFileIsKeptAsideAndAFreshStoreStarts) {
          bytes.replace(2 * 4096, 2 * 4096, std::string(2 * 4096, '\xAB'));
          WriteFile(path, bytes);
        },
-       false},
+       false, Readable::Some},
       // Loading reads only the table, so this one shows up in quick_check alone; left in place,
       // every later commit would fail.
       {"damaged key index",
@@ -301,14 +306,14 @@ TEST_F(PrefStoreTest, DamagedFileIsKeptAsideAndAFreshStoreStarts) {
          bytes.replace((indexPage - 1) * 4096, 4096, std::string(4096, '\xAB'));
          WriteFile(path, bytes);
        },
-       false},
+       false, Readable::All},
       {"truncated file",
        [](const std::string& path) {
          MakeStore(fs::path(path).parent_path().string(), 400);
          const std::string bytes = ReadFile(path);
          WriteFile(path, bytes.substr(0, bytes.size() / 2));
        },
-       false},
+       false, Readable::Some},
   };
   for (const DamageCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -320,12 +325,28 @@ TEST_F(PrefStoreTest, DamagedFileIsKeptAsideAndAFreshStoreStarts) {
     const std::string originalWal = c.withWal ? ReadFile(path + "-wal") : std::string();
     log_.clear();
 
+    std::size_t carried = 0;
     {
       PrefStore store;
       ASSERT_TRUE(store.Open(folder));
-      EXPECT_FALSE(store.HasKey("key 0"));
+      for (int i = 0; i < 400; ++i) {
+        const std::string key = "key " + std::to_string(i);
+        if (!store.HasKey(key)) continue;
+        ++carried;
+        EXPECT_EQ(store.GetString(key), std::string(200, 'a' + i % 26)) << key;
+      }
+      switch (c.readable) {
+        case Readable::None: EXPECT_EQ(carried, 0u); break;
+        case Readable::Some:
+          EXPECT_GT(carried, 0u);
+          EXPECT_LT(carried, 400u);
+          break;
+        case Readable::All: EXPECT_EQ(carried, 400u); break;
+      }
       ASSERT_EQ(log_.size(), 1u);
       EXPECT_NE(log_[0].find("kept it as '" + path + ".damaged-1'"), std::string::npos) << log_[0];
+      EXPECT_NE(log_[0].find("carried over " + std::to_string(carried) + " readable row(s)"), std::string::npos)
+          << log_[0];
       store.SetInt("fresh", 5);
     }
     EXPECT_EQ(ReadFile(path + ".damaged-1"), original);
@@ -336,8 +357,56 @@ TEST_F(PrefStoreTest, DamagedFileIsKeptAsideAndAFreshStoreStarts) {
     PrefStore reopened;
     ASSERT_TRUE(reopened.Open(folder));
     EXPECT_EQ(reopened.GetInt("fresh"), 5);
+    std::size_t again = 0;
+    for (int i = 0; i < 400; ++i) again += reopened.HasKey("key " + std::to_string(i)) ? 1 : 0;
+    EXPECT_EQ(again, carried) << "the carried-over rows are in the new file";
     EXPECT_EQ(log_.size(), 1u);
   }
+}
+
+// A page overwritten in the middle of the table: the rows on it are lost and counted, every
+// other row keeps its value, and the new file is healthy from then on.
+TEST_F(PrefStoreTest, ADamagedPageCostsOnlyTheRowsOnIt) {
+  constexpr int kRows = 400;
+  const auto value = [](int i) { return "value " + std::to_string(1000 + i) + std::string(150, 'v'); };
+  {
+    PrefStore store;
+    ASSERT_TRUE(store.Open(folder_));
+    for (int i = 0; i < kRows; ++i) store.SetString(Key(i), value(i));
+    store.SetInt("an int", -3);
+    store.SetFloat("a float", 2.5f);
+    store.Close();
+  }
+  std::string bytes = ReadFile(DbPath());
+  const std::size_t at = bytes.find(value(kRows / 2));
+  ASSERT_NE(at, std::string::npos);
+  const std::size_t page = at / 4096;
+  ASSERT_GT(page, 1u);
+  bytes.replace(page * 4096, 4096, std::string(4096, '\xAB'));
+  WriteFile(DbPath(), bytes);
+
+  int carried = 0;
+  {
+    PrefStore store;
+    ASSERT_TRUE(store.Open(folder_));
+    for (int i = 0; i < kRows; ++i) {
+      if (!store.HasKey(Key(i))) continue;
+      ++carried;
+      EXPECT_EQ(store.GetString(Key(i)), value(i)) << Key(i);
+    }
+    EXPECT_FALSE(store.HasKey(Key(kRows / 2)));
+    EXPECT_GT(carried, kRows - 40) << "one page holds a couple of dozen of these rows";
+    EXPECT_EQ(store.GetInt("an int"), -3);
+    EXPECT_EQ(store.GetFloat("a float"), 2.5f);
+    ASSERT_EQ(log_.size(), 1u);
+    const std::string counts = "carried over " + std::to_string(carried + 2) + " readable row(s), lost " +
+                               std::to_string(kRows - carried);
+    EXPECT_NE(log_[0].find(counts), std::string::npos) << log_[0];
+  }
+  PrefStore reopened;
+  ASSERT_TRUE(reopened.Open(folder_));
+  EXPECT_EQ(reopened.GetString(Key(0)), value(0));
+  EXPECT_EQ(log_.size(), 1u) << "the carried-over file is healthy";
 }
 
 TEST_F(PrefStoreTest, KeptFilesAreNeverOverwritten) {
