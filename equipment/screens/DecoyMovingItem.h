@@ -1,18 +1,16 @@
-// The look of a copy in flight: rank background, picture and level. The merge screen flies one
-// from the tapped list cell into its slot; the merge result uses four.
+// The look of a copy in flight: the chest popup's item look (rank background and picture) with
+// the copy's level. The merge screen flies one from the tapped list cell into its slot; the merge
+// result uses four.
 #pragma once
 
-#include "platform/engine/TypeRegistry.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "home/shop/CaughtItemElement.h"
 
-class DecoyMovingItem : public engine::Component {
+class DecoyMovingItem : public CaughtItemBase {
  public:
-  engine::Ref<engine::Image> itemBg;
-  engine::Ref<engine::Image> itemIcon;
   engine::Ref<engine::Text> txtLevel;
 
   static void Describe(engine::Fields<DecoyMovingItem>& f) {
-    f("itemBg", &DecoyMovingItem::itemBg)("itemIcon", &DecoyMovingItem::itemIcon)("txtLevel", &DecoyMovingItem::txtLevel);
+    CaughtItemBase::Describe(f);
+    f("txtLevel", &DecoyMovingItem::txtLevel);
   }
 };

@@ -2,6 +2,7 @@
 
 #include "data/DataManager.h"
 #include "data/GlobalConfig.h"
+#include "events/missions/BeginnerMissionHelper.h"
 #include "data/QuestNames.h"
 #include "data/TutorialManager.h"
 #include "equipment/EquipUpgradeUtilities.h"
@@ -180,13 +181,14 @@ void EquipmentInfoPopup::EquipItem() {
     SetTutorialOrders(kTutorialRest, kTutorialRest);
   }
   EquipmentPanel::Instance()->DressPreview();
-  EquipmentScreenLinks::checkEquipWearFull();
-  EquipmentScreenLinks::checkEquipWearLv10();
-  EquipmentScreenLinks::checkEquipWearLv15();
-  EquipmentScreenLinks::checkEquipWearLv5();
-  EquipmentScreenLinks::checkEquipWearRankA();
-  EquipmentScreenLinks::checkEquipWearRankB();
-  EquipmentScreenLinks::checkEquipWearRankS();
+  BeginnerMissionHelper& missions = GlobalConfig::Instance()->beginnerMission.helper;
+  missions.CheckEquipWearFull();
+  missions.CheckEquipWearLv10();
+  missions.CheckEquipWearLv15();
+  missions.CheckEquipWearLv5();
+  missions.CheckEquipWearRankA();
+  missions.CheckEquipWearRankB();
+  missions.CheckEquipWearRankS();
 }
 
 void EquipmentInfoPopup::UnEquip() {
@@ -240,10 +242,11 @@ void EquipmentInfoPopup::Upgrade() {
       home_ui::Show(handAnimTutor, true);
       SetTutorialOrders(kTutorialLift, kTutorialRest);
     }
-    EquipmentScreenLinks::checkEquipWearFull();
-    EquipmentScreenLinks::checkEquipWearLv10();
-    EquipmentScreenLinks::checkEquipWearLv15();
-    EquipmentScreenLinks::checkEquipWearLv5();
+    BeginnerMissionHelper& missions = GlobalConfig::Instance()->beginnerMission.helper;
+    missions.CheckEquipWearFull();
+    missions.CheckEquipWearLv10();
+    missions.CheckEquipWearLv15();
+    missions.CheckEquipWearLv5();
   });
 }
 

@@ -9,13 +9,6 @@ std::function<void(CharacterID)> EquipmentScreenLinks::showCharacterUnlock;
 std::function<void(IEquipment&, int)> EquipmentScreenLinks::tutorialSetItemParam;
 std::function<std::string(bool)> EquipmentScreenLinks::characterStatusSprite;
 std::function<std::string(int)> EquipmentScreenLinks::mergeHeaderSprite;
-std::function<void()> EquipmentScreenLinks::checkEquipWearFull;
-std::function<void()> EquipmentScreenLinks::checkEquipWearLv5;
-std::function<void()> EquipmentScreenLinks::checkEquipWearLv10;
-std::function<void()> EquipmentScreenLinks::checkEquipWearLv15;
-std::function<void()> EquipmentScreenLinks::checkEquipWearRankA;
-std::function<void()> EquipmentScreenLinks::checkEquipWearRankB;
-std::function<void()> EquipmentScreenLinks::checkEquipWearRankS;
 std::function<void(engine::GameObject&)> EquipmentScreenLinks::setCostume;
 
 void EquipmentScreenLinks::Reset() {
@@ -28,13 +21,6 @@ void EquipmentScreenLinks::Reset() {
   tutorialSetItemParam = [](IEquipment&, int) {};
   characterStatusSprite = [](bool selected) { return std::string(selected ? "character_selected" : "character_deselected"); };
   mergeHeaderSprite = [](int index) { return "merge_header_" + std::to_string(index); };
-  checkEquipWearFull = [] {};
-  checkEquipWearLv5 = [] {};
-  checkEquipWearLv10 = [] {};
-  checkEquipWearLv15 = [] {};
-  checkEquipWearRankA = [] {};
-  checkEquipWearRankB = [] {};
-  checkEquipWearRankS = [] {};
   setCostume = [](engine::GameObject& preview) {
     if (auto* outfit = preview.GetComponent<PreviewOutfit>()) outfit->Dress();
   };

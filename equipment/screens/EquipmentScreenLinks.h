@@ -1,6 +1,6 @@
 // What the equipment screens ask of screens and systems that live elsewhere: the shortfall
 // redirect to the shop, the character popup, the tutorial overlay's glove step, the shared
-// character-button looks and merge headers, the beginner missions, and redressing the heroine's
+// character-button looks and merge headers, and redressing the heroine's
 // preview. Each neighbour installs its function when it exists; until then the stand-ins below
 // say what is missing in a small message, or do nothing.
 #pragma once
@@ -30,14 +30,6 @@ struct EquipmentScreenLinks {
   // header effect by rank merged from (mergeItemTextHeaderFxList).
   static std::function<std::string(bool selected)> characterStatusSprite;
   static std::function<std::string(int index)> mergeHeaderSprite;
-  // BeginnerMissionHelper's equipment checks.
-  static std::function<void()> checkEquipWearFull;
-  static std::function<void()> checkEquipWearLv5;
-  static std::function<void()> checkEquipWearLv10;
-  static std::function<void()> checkEquipWearLv15;
-  static std::function<void()> checkEquipWearRankA;
-  static std::function<void()> checkEquipWearRankB;
-  static std::function<void()> checkEquipWearRankS;
   // PlayerCostume.SetCostume on the equipment tab's preview model.
   static std::function<void(engine::GameObject& preview)> setCostume;
 

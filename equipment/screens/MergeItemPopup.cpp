@@ -2,6 +2,7 @@
 
 #include "data/DataManager.h"
 #include "data/GlobalConfig.h"
+#include "events/missions/BeginnerMissionHelper.h"
 #include "data/QuestNames.h"
 #include "equipment/EquipUpgradeUtilities.h"
 #include "equipment/MergeUtilities.h"
@@ -334,9 +335,10 @@ void MergeItemPopup::OnButtonMergeClicked() {
   if (MergeFilter* filter = mergeFilter.Get()) filter->SetMergeFilter(Filter::All);
   list->Setup(Filter::All);
   list->LoadData();
-  EquipmentScreenLinks::checkEquipWearRankA();
-  EquipmentScreenLinks::checkEquipWearRankB();
-  EquipmentScreenLinks::checkEquipWearRankS();
+  BeginnerMissionHelper& missions = GlobalConfig::Instance()->beginnerMission.helper;
+  missions.CheckEquipWearRankA();
+  missions.CheckEquipWearRankB();
+  missions.CheckEquipWearRankS();
   HomeLinks::checkNotiEquipment();
 }
 

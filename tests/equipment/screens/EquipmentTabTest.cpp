@@ -116,9 +116,11 @@ TEST(EquipmentTabTest, APlayerEquipsUpgradesSellsAndMergesByTapsAndTheNextRunWea
   w.Tap("Home/Canvas/BottomBar/Battle");
   w.Tap("Home/Canvas/Pages/Battle/Play");
   ASSERT_TRUE(w.RunUntil([] { return home_test::ActiveScene() == "00_00"; }, 20));
-  w.Frames(5);
-  PlayerData* hero = engine::FindObjectOfType<PlayerData>();
-  ASSERT_NE(hero, nullptr);
+  PlayerData* hero = nullptr;
+  ASSERT_TRUE(w.RunUntil([&] {
+    hero = engine::FindObjectOfType<PlayerData>();
+    return hero && hero->GetMaxHealth() > 0;
+  }, 5)) << "the run set-up did not run";
   EXPECT_EQ(static_cast<int>(hero->GetDamage()), attack);
   EXPECT_EQ(static_cast<int>(hero->GetMaxHealth()), health);
 }
