@@ -65,12 +65,15 @@ void EquipmentInfoPopup::OnDestroyed() {
   if (!InFirstTutorial()) return;
   HomeLinks::doneTutorial(4);
   HomeLinks::doShopTutorial(5);
-  TutorialManager::Instance()->SetCacheTutor1(8);
+  TutorialManager::Instance()->SetCacheTutor1(8);  // alive: InFirstTutorial held
 }
 
 bool EquipmentInfoPopup::InFirstTutorial() const {
-  const UserData* user = DataManager::Instance()->userData.Get();
-  return TutorialManager::Instance()->isInTutoral && user && !user->IsCompleteTutor1();
+  // Also asked while the game shuts down, when the managers may be gone already.
+  const TutorialManager* tutorial = TutorialManager::Instance();
+  const DataManager* data = DataManager::Instance();
+  const UserData* user = data ? data->userData.Get() : nullptr;
+  return tutorial && tutorial->isInTutoral && user && !user->IsCompleteTutor1();
 }
 
 void EquipmentInfoPopup::SetTutorialOrders(int equipOrder, int upgradeOrder) {
@@ -106,7 +109,12 @@ void EquipmentInfoPopup::Setup(bool _currentlyActive) {
   if (statRoutine_) StopRoutine(statRoutine_);
   statRoutine_ = StartRoutine(SetStatValue(_currentlyActive));
 
-  if (engine::Image* icon = imgStatsChange.Get()) icon->sprite = item->stats_type() == EQUIPMENT_STATS::HP ? hpIcon : atkIcon;
+  if (engine::Image* icon = imgStatsChange.Get()) {
+    const bool health = item->stats_type() == EQUIPMENT_STATS::HP;
+    icon->sprite = health ? hpIcon : atkIcon;
+    // Without art the icon's own label names the stat.
+    if (auto* label = icon->gameObject().GetComponentInChildren<engine::Text>()) label->SetText(health ? "HP" : "ATK");
+  }
   home_ui::SetText(txtCurrentItemName, item->itemName);
   if (engine::Image* book = imgBookDesign.Get()) book->sprite = item->GetBookSprite();
 

@@ -6,9 +6,12 @@
 namespace ItemLook {
 
 engine::Color RankColor(int rank) {
+  // The chest popup's blend of the rank colour into the panel, so that a copy looks the same in
+  // both places and white labels stay readable on every rank.
+  static const engine::Color kPanel{0.13f, 0.16f, 0.23f, 1};
   static const engine::Color kGrey{0.42f, 0.46f, 0.55f, 1};
-  if (rank <= static_cast<int>(RANK_TYPE::C) || !Equipment::IsRank(rank)) return kGrey;
-  return EquipmentManager::Instance()->GetRankColor(RankFromOne(rank + 1));
+  if (!Equipment::IsRank(rank)) return kGrey;
+  return engine::Color::Lerp(kPanel, EquipmentManager::Instance()->GetRankColor(RankFromOne(rank + 1)), 0.45f);
 }
 
 engine::Color TextOn(engine::Color background) {

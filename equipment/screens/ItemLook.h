@@ -15,8 +15,7 @@ class IEquipment;
 
 namespace ItemLook {
 
-// The rank's colour (rank from 0); C, which the inventory shows white, is drawn grey so that
-// white text stays readable on it. Anything out of range is grey too.
+// The tile colour of a rank (from 0): the rank's colour blended into the panel; grey out of range.
 engine::Color RankColor(int rank);
 // Dark text on light colours, white on dark ones.
 engine::Color TextOn(engine::Color background);

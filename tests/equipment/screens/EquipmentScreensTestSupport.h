@@ -19,6 +19,7 @@
 #include "equipment/screens/MergeItemPopup.h"
 #include "equipment/screens/MergeItemUI.h"
 #include "platform/render/RenderTypes.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/Screen.h"
 #include "tests/home/HomeTestSupport.h"
 
@@ -29,11 +30,14 @@ class EquipmentWorld : public home_test::HomeWorld {
   EquipmentWorld() { EquipmentScreenLinks::Reset(); }
   ~EquipmentWorld() override { EquipmentScreenLinks::Reset(); }
 
-  // Launches into "Home" with these stored preference strings (copies: "HELMET0" -> "101;101"),
-  // drawing into the headless surface when `drawn`.
-  void Launch(const std::map<std::string, std::string>& stored = {}, bool drawn = false) {
+  // Launches into "Home" with these stored preference texts (copies: "HELMET0" -> "101;101")
+  // and numbers (the worn copy: "HELMETEQUIPID" -> 1), drawing into the headless surface when
+  // `drawn`.
+  void Launch(const std::map<std::string, std::string>& stored = {}, bool drawn = false,
+              const std::map<std::string, int>& numbers = {}) {
     LaunchHome([&] {
       for (const auto& [key, value] : stored) engine::PlayerPrefs::SetString(key, value);
+      for (const auto& [key, value] : numbers) engine::PlayerPrefs::SetInt(key, value);
       if (drawn) {
         engine::RenderConfig config;
         config.headless = true;
@@ -42,6 +46,25 @@ class EquipmentWorld : public home_test::HomeWorld {
     });
   }
   void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
+
+  // A press and release at the widget's centre; on a drawn screen through the window's events,
+  // which are what it reads then.
+  void Tap(const engine::GameObject& widget) {
+    engine::Screen& screen = engine::Screen::Of();
+    if (!screen.IsOpen()) return HomeWorld::Tap(widget);
+    const engine::Rect r = engine::ScreenLayoutOf(widget).rect;
+    const engine::Vec2 p{r.x + r.width / 2, r.y + r.height / 2};
+    screen.renderer().InjectPointer(engine::PointerPhase::Down, p);
+    Frames(1);
+    screen.renderer().InjectPointer(engine::PointerPhase::Up, p);
+    Frames(1);
+  }
+  void Tap(const std::string& path) {
+    engine::GameObject* go = engine::GameObject::Find(path);
+    ASSERT_NE(go, nullptr) << path;
+    ASSERT_TRUE(go->activeInHierarchy()) << path << " is hidden";
+    Tap(*go);
+  }
 
   // A tap on the bar's Gear button; the tab shows its list.
   void OpenTab() {
