@@ -1,7 +1,7 @@
 // The equipment tab's list while the player scrolls through 500 owned copies: each frame moves
 // the list on, lays out the rows that come into sight and binds their views. The UI work of a
-// frame (everything but drawing) should stay under 2 ms; the drawn variant adds the software
-// renderer's cost for comparison.
+// frame (everything but drawing) should stay under 2 ms; the drawn variants add the software
+// renderer's cost, scrolling and standing still, for comparison.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -56,24 +56,29 @@ struct TabWithCopies {
   }
 };
 
-void Scroll(benchmark::State& state, bool drawn) {
+void Scroll(benchmark::State& state, bool drawn, float perFrame) {
   TabWithCopies tab(drawn);
   const float size = tab.list->ScrollSize();
   float position = 0;
   for (auto _ : state) {
-    // About a row and a half per frame: rows keep coming into sight and leaving it.
-    position += 200;
+    position += perFrame;
     if (position > size) position = 0;
     tab.list->SetScrollPosition(position);
     tab.eng->Step(1.0f / 60);
   }
   state.counters["rows"] = static_cast<double>(EquipmentScrollerController::Instance()->data.size());
+  state.counters["views"] = static_cast<double>(tab.list->ActiveCellViews().size());
 }
 
-void BM_ScrollInventoryFrame(benchmark::State& state) { Scroll(state, false); }
+// A row per frame: rows keep coming into sight and leaving it.
+void BM_ScrollInventoryFrame(benchmark::State& state) { Scroll(state, false, 200); }
 BENCHMARK(BM_ScrollInventoryFrame)->Unit(benchmark::kMillisecond);
 
-void BM_ScrollInventoryFrameDrawn(benchmark::State& state) { Scroll(state, true); }
+void BM_ScrollInventoryFrameDrawn(benchmark::State& state) { Scroll(state, true, 200); }
 BENCHMARK(BM_ScrollInventoryFrameDrawn)->Unit(benchmark::kMillisecond);
+
+// The same screen standing still: what drawing alone costs.
+void BM_StillInventoryFrameDrawn(benchmark::State& state) { Scroll(state, true, 0); }
+BENCHMARK(BM_StillInventoryFrameDrawn)->Unit(benchmark::kMillisecond);
 
 }  // namespace
