@@ -29,8 +29,6 @@ void EquipmentPanel::OnCreated() {
   CheckAllAtRankB();
 }
 
-void EquipmentPanel::OnDestroyed() { EquipmentPopup::OnEquipWeapon.Clear(); }
-
 void EquipmentPanel::OnActivated() {
   isInSelectingEquipFilter = false;
   isInMergeState = false;

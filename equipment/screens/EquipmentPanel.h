@@ -38,7 +38,6 @@ class EquipmentPanel : public Tesk_Singleton<EquipmentPanel> {
 
   void OnCreated() override;
   void OnActivated() override;
-  void OnDestroyed() override;
 
   void ShowEquipmentInfo(IEquipment& item, int index);
   void ShowOnlyTypeOfEquip(IEquipment_TYPE type);
