@@ -18,6 +18,7 @@
 #include "data/UserConfigs.h"
 #include "data/UserData.h"
 #include "equipment/EquipmentManager.h"
+#include "events/missions/BeginnerMissionPopup.h"
 #include "framework/UIHelper.h"
 #include "home/BottomUI.h"
 #include "home/HomeLinks.h"
@@ -133,8 +134,8 @@ void BattlePanel::WireButtons() {
   wire(btnPreviosMap, [this] { PreviousMapClick(); });
   wire(btnBeginnerMissions, [] {
     home_ui::Click();
-    // BeginnerMissionPopup.Setup follows once the popup exists.
     OpenPopup("BeginnerMissionPopup");
+    if (BeginnerMissionPopup* popup = BeginnerMissionPopup::instance()) popup->Setup();
   });
   wire(btnAdsPlay, [this] { OnPlayByVideoClicked(); });
   wire(btnSetting, [] {

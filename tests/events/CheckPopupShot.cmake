@@ -1,0 +1,18 @@
+# Draws one popup through the shot tests (SHOTS --gtest_filter=PopupShot.NAME) and compares the
+# picture with its reference. With -DUPDATE=ON the picture becomes the new reference.
+file(REMOVE_RECURSE "${OUT}")
+file(MAKE_DIRECTORY "${OUT}")
+execute_process(COMMAND ${CMAKE_COMMAND} -E env EVENTS_SHOT_DIR=${OUT} "${SHOTS}" --gtest_filter=PopupShot.${NAME}
+                WORKING_DIRECTORY "${OUT}" RESULT_VARIABLE rc OUTPUT_VARIABLE log ERROR_VARIABLE log)
+if(NOT rc EQUAL 0 OR NOT EXISTS "${OUT}/${NAME}.png")
+  message(FATAL_ERROR "drawing ${NAME} failed (${rc}):\n${log}")
+endif()
+if(UPDATE)
+  file(COPY_FILE "${OUT}/${NAME}.png" "${REFERENCE}")
+  message(STATUS "reference updated: ${REFERENCE}")
+  return()
+endif()
+execute_process(COMMAND "${COMPARE}" "${OUT}/${NAME}.png" "${REFERENCE}" "${TOLERANCE}" RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "${OUT}/${NAME}.png differs from ${REFERENCE}")
+endif()

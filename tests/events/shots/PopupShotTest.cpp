@@ -1,0 +1,84 @@
+// Each popup of the missions, quests and calendar drawn on the headless screen in a state that
+// shows all of its looks; the pictures are compared with the references beside this file by the
+// popup_shot tests (tests/events/CMakeLists.txt). EVENTS_SHOT_DIR names where they are written.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "data/UserConfigs.h"
+#include "data/QuestNames.h"
+#include "events/missions/BeginnerMissionPopup.h"
+#include "events/quests/QuestPopup.h"
+#include "framework/UIHelper.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/ui/Screen.h"
+#include "tests/events/EventsTestSupport.h"
+
+namespace {
+
+namespace Prefs = engine::PlayerPrefs;
+using ID = BeginnerMissionID;
+constexpr int kDay = 86400;
+
+class PopupShot : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    l.Start();
+    engine::RenderConfig config;
+    config.headless = true;
+    ASSERT_TRUE(engine::Screen::Of().Open(config)) << engine::Screen::Of().LastError();
+    ASSERT_NE(engine::Instantiate("PopupsRoot"), nullptr);
+  }
+  void TearDown() override { engine::Screen::Of().Close(); }
+
+  // Lets the entry animation and the bars' tweens end, then writes the picture.
+  void Shoot(const std::string& name) {
+    l.Frames(100);
+    const char* dir = std::getenv("EVENTS_SHOT_DIR");
+    const std::filesystem::path out = std::filesystem::path(dir && *dir ? dir : ".") / (name + ".png");
+    engine::Screen::Of().RequestScreenshot(out.string());
+    l.Frames(1);
+    EXPECT_EQ(engine::Screen::Of().ScreenshotResult(), engine::Screen::ShotState::Written) << out;
+  }
+
+  events_test::Launches l;
+};
+
+TEST_F(PopupShot, BeginnerMissionPopup) {
+  BeginnerMissionAsset& m = l.missions();
+  l.missionTimer().curTime = 6 * kDay + 100;  // mission day 2
+  m.CheckAtDay();
+  m.helper.CheckKillMonsters(320);
+  m.helper.CheckGoldObtain(2500);
+  Prefs::SetInt(UserConfigs::UserLevelString, 3);
+  m.helper.CheckUserLevel();
+  ASSERT_TRUE(m.AddReward(0, ID::LoginFor));
+  ASSERT_TRUE(m.AddReward(0, ID::KillMonster));
+  Prefs::SetInt(BeginnerMissionAsset::PointKey, 250);
+  ASSERT_TRUE(m.ClaimThresholdPoint(100));
+  ASSERT_NE(UIHelper::ShowPopUp("BeginnerMissionPopup"), nullptr);
+  ASSERT_NE(BeginnerMissionPopup::instance(), nullptr);
+  BeginnerMissionPopup::instance()->Setup();
+  Shoot("BeginnerMissionPopup");
+}
+
+TEST_F(PopupShot, QuestPopup) {
+  GlobalConfig& store = *GlobalConfig::Instance();
+  const std::pair<const char*, int> progress[] = {
+      {"Daily_01", 3}, {"Daily_03", 1}, {"Daily_04", 2}, {"Daily_05", 1}, {"Daily_11", 6}};
+  for (const auto& [id, amount] : progress) store.SetProgressQuest(QUESTTYPE::Daily, id, amount);
+  for (AchievementData& q : store.dailyQuestDatas)
+    if (q.AchievementID == "Daily_00" || q.AchievementID == "Daily_03" || q.AchievementID == "Daily_04" ||
+        q.AchievementID == "Daily_05")
+      q.UnlockedStatus = true;
+  store.SaveQuestData(QUESTTYPE::Daily);
+  store.listChestDaily = {2, 1, 0, 0, 0};
+  store.SaveDataChest(0);
+  ASSERT_NE(UIHelper::ShowPopUp("QuestPopup"), nullptr);
+  Shoot("QuestPopup");
+}
+
+}  // namespace
