@@ -30,7 +30,8 @@ struct EquipmentScreenLinks {
   // header effect by rank merged from (mergeItemTextHeaderFxList).
   static std::function<std::string(bool selected)> characterStatusSprite;
   static std::function<std::string(int index)> mergeHeaderSprite;
-  // PlayerCostume.SetCostume on the equipment tab's preview model.
+  // Redresses the equipment tab's preview model (its PreviewOutfit: the run's PlayerCostume dresses
+  // world-space parts, the preview is made of widgets).
   static std::function<void(engine::GameObject& preview)> setCostume;
 
   // Puts every link back to its stand-in (tests).

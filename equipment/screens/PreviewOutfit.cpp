@@ -2,6 +2,7 @@
 
 #include "data/CharacterQuirkConfig.h"
 #include "data/DataManager.h"
+#include "data/EquipCostumeHolder.h"
 #include "data/GlobalConfig.h"
 #include "equipment/EquipmentManager.h"
 #include "equipment/screens/ItemLook.h"
@@ -27,11 +28,19 @@ void PreviewOutfit::Dress() {
                           {IEquipment_TYPE::GLOVE, gloves.Get()}, {IEquipment_TYPE::BELT, belt.Get()},
                           {IEquipment_TYPE::HELMET, helmet.Get()}};
   EquipmentManager* manager = EquipmentManager::Instance();
+  const EquipCostumeHolder* table = manager->equipCostumeHolder.Get();
   for (const Piece& p : pieces) {
     if (!p.go) continue;
     int index = -1;
     const IEquipment* worn = manager->GetEquippedItem(p.kind, &index);
-    const engine::Color color = worn ? ItemLook::RankColor(worn->GetItemRank(index)) : bareColor;
+    engine::Color color = worn ? ItemLook::RankColor(worn->GetItemRank(index)) : bareColor;
+    if (table) {
+      const int kind = static_cast<int>(p.kind);
+      const std::string mat = worn ? table->GetMat(kind, worn->id, index, static_cast<int>(selected))
+                                   : table->GetDefaultMat(static_cast<int>(selected));
+      engine::Color costume;
+      if (engine::Color::FromHex(mat.c_str(), costume)) color = costume;
+    }
     for (engine::Image* image : p.go->GetComponentsInChildren<engine::Image>(true)) image->color = color;
     if (auto* name = p.go->GetComponentInChildren<engine::Text>(true)) {
       name->SetText(worn ? worn->itemName : "");

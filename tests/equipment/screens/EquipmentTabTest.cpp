@@ -29,7 +29,9 @@ TEST(EquipmentTabTest, APlayerEquipsUpgradesSellsAndMergesByTapsAndTheNextRunWea
   auto* outfit = w.Panel().playerCostume->GetComponent<PreviewOutfit>();
   ASSERT_NE(outfit, nullptr);
   auto helmetLook = [&] { return outfit->helmet->GetComponentInChildren<engine::Text>(true)->text; };
+  auto helmetColor = [&] { return outfit->helmet->GetComponent<engine::Image>()->color; };
   EXPECT_EQ(helmetLook(), "");
+  const engine::Color bare = helmetColor();
 
   // Equip a cap: the popup closes, the preview wears it and the attack counts up to the new total.
   const int atkBefore = Shown(w.Header().playerAtk);
@@ -41,6 +43,7 @@ TEST(EquipmentTabTest, APlayerEquipsUpgradesSellsAndMergesByTapsAndTheNextRunWea
   EXPECT_EQ(PopupUI<EquipmentInfoPopup>::instance(), nullptr);
   EXPECT_EQ(cap.EquipIndex(), 0);
   EXPECT_EQ(helmetLook(), "Cap");
+  EXPECT_NE(helmetColor(), bare) << "she wears the cap's costume";
   EXPECT_EQ(Shown(w.Header().playerAtk), static_cast<int>(inventory.TotalAttackByEquipment()));
   EXPECT_GT(Shown(w.Header().playerAtk), atkBefore);
 
@@ -57,6 +60,7 @@ TEST(EquipmentTabTest, APlayerEquipsUpgradesSellsAndMergesByTapsAndTheNextRunWea
   w.TapRef(info->btnUnEquip);
   w.Seconds(1);
   EXPECT_EQ(vest.EquipIndex(), -1);
+  EXPECT_EQ(outfit->armor->GetComponent<engine::Image>()->color, bare) << "the bare look again";
   EXPECT_EQ(Shown(w.Header().playerHp), hpBare);
 
   // Upgrade the worn cap once: gold and books go, the level rises.
