@@ -19,6 +19,7 @@
 #include "platform/ui/Screen.h"
 #include "data/USER_DATA.h"
 #include "home/BottomUI.h"
+#include "home/HomePanel.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 namespace {
@@ -40,6 +41,7 @@ struct Options {
   std::string dataDir;
   std::string scene = "Init";
   std::string tab;
+  std::string popup;
   int width = 0, height = 0;
 };
 
@@ -58,6 +60,8 @@ void Usage(std::FILE* out) {
                "  --tab NAME             show this tab of the home hub once it is up: Shop, Equipment, Battle,\n"
                "                         Challenge or Evolution; the player counts as returning, so the\n"
                "                         launch leads to Home (previews, reference images)\n"
+               "  --popup NAME           open popup NAME (e.g. SelectLevelPopup) over the home hub; as --tab,\n"
+               "                         the player counts as returning\n"
                "  --size WxH             logical screen size instead of 720x1280 (other screen shapes)\n"
                "  --help                 show this text\n"
                "Without --frames the game runs until its window is closed.\n");
@@ -156,6 +160,10 @@ bool ParseArgs(int argc, char** argv, Options& o) {
         return false;
       }
       o.tab = v;
+    } else if (a == "--popup") {
+      const char* v = next("a popup name");
+      if (!v) return false;
+      o.popup = v;
     } else if (a == "--size") {
       const char* v = next("a size WxH");
       if (!v) return false;
@@ -229,10 +237,11 @@ int main(int argc, char** argv) {
       return 1;
     }
 
-    if (!opt.tab.empty()) {
+    if (!opt.tab.empty() || !opt.popup.empty()) {
       // A preview of the hub: the player counts as returning, so the launch leads to Home.
       engine::PlayerPrefs::SetInt(USER_DATA::IsFirstTimePlay, 0);
-      BottomUI::previewTab = BottomUI::TabByName(opt.tab);
+      if (!opt.tab.empty()) BottomUI::previewTab = BottomUI::TabByName(opt.tab);
+      HomePanel::previewPopup = opt.popup;
     }
     std::string error;
     if (!engine::SceneManager::LoadScene(opt.scene, &error)) {

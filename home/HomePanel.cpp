@@ -3,6 +3,7 @@
 #include "data/DataManager.h"
 #include "data/LevelsConfig.h"
 #include "data/UserData.h"
+#include "framework/UIHelper.h"
 #include "home/BattlePanel.h"
 #include "home/BottomUI.h"
 #include "home/HomeLinks.h"
@@ -55,6 +56,10 @@ void HomePanel::OnFirstFrame() {
   if (engine::GameObject* talent = talentPanel.Get()) {
     talent->SetActive(true);
     HomeLinks::talentWarmUp(*talent);
+  }
+  if (!previewPopup.empty()) {
+    UIHelper::ShowPopUp(previewPopup);
+    previewPopup.clear();
   }
 }
 
