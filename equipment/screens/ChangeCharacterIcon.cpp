@@ -6,6 +6,7 @@
 #include "data/LevelsConfig.h"
 #include "equipment/screens/EquipmentPopup.h"
 #include "equipment/screens/EquipmentScreenLinks.h"
+#include "home/ArtManager.h"
 #include "home/HomeUi.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/Image.h"
@@ -41,7 +42,8 @@ void ChangeCharacterIcon::Setup(int _id) {
   const UserData* user = DataManager::Instance()->userData.Get();
   const bool selected = user && user->CharacterIDSelectedEnum() == charID;
   if (auto* image = gameObject().GetComponent<engine::Image>()) {
-    image->sprite = EquipmentScreenLinks::characterStatusSprite(selected);
+    const ArtManager* art = ArtManager::Instance();
+    if (art) image->sprite = selected ? art->characterSelectedStatus : art->characterDeselectedStatus;
     image->color = selected ? kSelected : kDeselected;
   }
   CharacterQuirkConfig* characters = Characters();

@@ -7,8 +7,6 @@
 std::function<void(int, int, bool, int)> EquipmentScreenLinks::directDailyShop;
 std::function<void(CharacterID)> EquipmentScreenLinks::showCharacterUnlock;
 std::function<void(IEquipment&, int)> EquipmentScreenLinks::tutorialSetItemParam;
-std::function<std::string(bool)> EquipmentScreenLinks::characterStatusSprite;
-std::function<std::string(int)> EquipmentScreenLinks::mergeHeaderSprite;
 std::function<void(engine::GameObject&)> EquipmentScreenLinks::setCostume;
 
 void EquipmentScreenLinks::Reset() {
@@ -19,8 +17,6 @@ void EquipmentScreenLinks::Reset() {
   };
   showCharacterUnlock = [](CharacterID) {};
   tutorialSetItemParam = [](IEquipment&, int) {};
-  characterStatusSprite = [](bool selected) { return std::string(selected ? "character_selected" : "character_deselected"); };
-  mergeHeaderSprite = [](int index) { return "merge_header_" + std::to_string(index); };
   setCostume = [](engine::GameObject& preview) {
     if (auto* outfit = preview.GetComponent<PreviewOutfit>()) outfit->Dress();
   };

@@ -1,6 +1,5 @@
 // What the equipment screens ask of screens and systems that live elsewhere: the shortfall
-// redirect to the shop, the character popup, the tutorial overlay's glove step, the shared
-// character-button looks and merge headers, and redressing the heroine's
+// redirect to the shop, the character popup, the tutorial overlay's glove step, and redressing the heroine's
 // preview. Each neighbour installs its function when it exists; until then the stand-ins below
 // say what is missing in a small message, or do nothing.
 #pragma once
@@ -26,10 +25,6 @@ struct EquipmentScreenLinks {
   static std::function<void(CharacterID)> showCharacterUnlock;
   // TutorialUI.SetItemParam: the rank-B glove that step 4 of the first tutorial opens.
   static std::function<void(IEquipment& item, int index)> tutorialSetItemParam;
-  // ArtManager.characterSelectedStatus / characterDeselectedStatus, and the merge result's
-  // header effect by rank merged from (mergeItemTextHeaderFxList).
-  static std::function<std::string(bool selected)> characterStatusSprite;
-  static std::function<std::string(int index)> mergeHeaderSprite;
   // Redresses the equipment tab's preview model (its PreviewOutfit: the run's PlayerCostume dresses
   // world-space parts, the preview is made of widgets).
   static std::function<void(engine::GameObject& preview)> setCostume;

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "equipment/EquipUpgradeUtilities.h"
-#include "equipment/screens/EquipmentScreenLinks.h"
 #include "equipment/screens/ItemLook.h"
+#include "home/ArtManager.h"
 #include "home/CurrencyAnim.h"
 #include "home/HomeUi.h"
 #include "platform/engine/SceneManager.h"
@@ -67,7 +67,11 @@ void MergeEquipmentVFXPopup::Execute(IEquipment& _resultItem, int itemIndex, std
   home_ui::Show(attackStatTitle, attack);
   home_ui::Show(hpStatTitle, !attack);
   if (engine::Image* header = itemBG.Get()) {
-    header->sprite = EquipmentScreenLinks::mergeHeaderSprite(r - 1);
+    header->sprite.clear();
+    if (const ArtManager* art = ArtManager::Instance()) {
+      const std::vector<std::string>& headers = art->mergeItemTextHeaderFxList;
+      if (r - 1 >= 0 && r - 1 < static_cast<int>(headers.size())) header->sprite = headers[r - 1];
+    }
     header->color = ItemLook::RankColor(r);
   }
   if (result) {

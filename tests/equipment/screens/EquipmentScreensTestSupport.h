@@ -68,7 +68,7 @@ class EquipmentWorld : public home_test::HomeWorld {
 
   // A tap on the bar's Gear button; the tab shows its list.
   void OpenTab() {
-    Tap("Home/Canvas/BottomBar/Equipment");
+    Tap("Home/Canvas/BottomBar/Row/Equipment");
     Frames(1);
   }
   EquipmentPanel& Panel() { return *EquipmentPanel::Instance(); }

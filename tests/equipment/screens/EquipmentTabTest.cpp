@@ -117,8 +117,8 @@ TEST(EquipmentTabTest, APlayerEquipsUpgradesSellsAndMergesByTapsAndTheNextRunWea
   // The next run starts from the totals the tab shows.
   const int attack = static_cast<int>(inventory.TotalAttackByEquipment());
   const int health = static_cast<int>(inventory.TotalHPByEquipment());
-  w.Tap("Home/Canvas/BottomBar/Battle");
-  w.Tap("Home/Canvas/Pages/Battle/Play");
+  w.Tap("Home/Canvas/BottomBar/Row/Battle");
+  w.Tap("Home/Canvas/Pages/Battle/Column/Play");
   ASSERT_TRUE(w.RunUntil([] { return home_test::ActiveScene() == "00_00"; }, 20));
   PlayerData* hero = nullptr;
   ASSERT_TRUE(w.RunUntil([&] {

@@ -8,6 +8,7 @@
 
 #include "data/QuestNames.h"
 #include "equipment/EquipUtilities.h"
+#include "home/ArtManager.h"
 #include "equipment/screens/MergeEquipScrollerCellRow.h"
 #include "equipment/screens/MergeEquipmentVFXPopup.h"
 #include "equipment/screens/ItemLook.h"
@@ -306,13 +307,11 @@ TEST(MergeScreenTest, TheEffectCountsTheNewMaximumAndStatUpOnePerFrame) {
 
 TEST(MergeScreenTest, TheEffectShowsHealthForHealthKindsAndTheTopRanksHeader) {
   EffectTab t;
-  std::string header;
-  EquipmentScreenLinks::mergeHeaderSprite = [&](int index) { return header = "fx" + std::to_string(index); };
+  ArtManager::Instance()->mergeItemTextHeaderFxList = {"fx0", "fx1", "fx2", "fx3", "fx4"};
   MergeEquipmentVFXPopup* fx = t.MergeThree(Kind::SHOE, 4, 50);
   ASSERT_NE(fx, nullptr);
   EXPECT_FALSE(fx->attackStatTitle->activeSelf());
   EXPECT_TRUE(fx->hpStatTitle->activeSelf());
-  EXPECT_EQ(header, "fx4");
   EXPECT_EQ(fx->itemBG->sprite, "fx4");
   EXPECT_EQ(fx->levelInfoBefore->text, "50");
 }
