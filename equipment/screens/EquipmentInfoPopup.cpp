@@ -1,5 +1,6 @@
 #include "equipment/screens/EquipmentInfoPopup.h"
 
+#include "battle/heroine/PlayerCostume.h"
 #include "data/DataManager.h"
 #include "data/GlobalConfig.h"
 #include "events/missions/BeginnerMissionHelper.h"
@@ -188,7 +189,7 @@ void EquipmentInfoPopup::EquipItem() {
     home_ui::Show(handAnimTutor, false);
     SetTutorialOrders(kTutorialRest, kTutorialRest);
   }
-  EquipmentPanel::Instance()->DressPreview();
+  if (PlayerCostume* costume = EquipmentPanel::Instance()->GetPlayerCostume()) costume->SetCostume();
   BeginnerMissionHelper& missions = GlobalConfig::Instance()->beginnerMission.helper;
   missions.CheckEquipWearFull();
   missions.CheckEquipWearLv10();
@@ -207,7 +208,7 @@ void EquipmentInfoPopup::UnEquip() {
   EquipmentPanel::Instance()->RefreshEquipmentContent();
   UpdateEquipmentPanel();
   Close();
-  EquipmentPanel::Instance()->DressPreview();
+  if (PlayerCostume* costume = EquipmentPanel::Instance()->GetPlayerCostume()) costume->SetCostume();
 }
 
 void EquipmentInfoPopup::StopOwnTweens() {

@@ -1,11 +1,11 @@
 #include "equipment/screens/EquipmentPanel.h"
 
+#include "battle/heroine/PlayerCostume.h"
 #include "data/DataManager.h"
 #include "data/GlobalConfig.h"
 #include "data/QuestNames.h"
 #include "equipment/screens/EquipmentInfoPopup.h"
 #include "equipment/screens/EquipmentPopup.h"
-#include "equipment/screens/EquipmentScreenLinks.h"
 #include "equipment/screens/EquipmentScrollerController.h"
 #include "equipment/screens/MergeItemPopup.h"
 #include "framework/POPUP_NAME.h"
@@ -80,10 +80,6 @@ void EquipmentPanel::ActiveWeapon(int id, bool isDeactive) {
 void EquipmentPanel::SetWeapon(const std::vector<engine::Ref<engine::GameObject>>& list, int id, bool isDeactive) {
   for (size_t i = 0; i < list.size(); ++i)
     if (engine::GameObject* model = list[i].Get()) model->SetActive(!isDeactive && static_cast<int>(i) == id);
-}
-
-void EquipmentPanel::DressPreview() {
-  if (engine::GameObject* preview = playerCostume.Get()) EquipmentScreenLinks::setCostume(*preview);
 }
 
 void EquipmentPanel::CheckAllAtRankB() const {

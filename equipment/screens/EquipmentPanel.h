@@ -13,6 +13,7 @@
 
 class EquipmentPopup;
 class MergeItemPopup;
+class PlayerCostume;
 
 class EquipmentPanel : public Tesk_Singleton<EquipmentPanel> {
  public:
@@ -34,7 +35,7 @@ class EquipmentPanel : public Tesk_Singleton<EquipmentPanel> {
   std::vector<engine::Ref<engine::GameObject>> listWeapon;
   std::vector<engine::Ref<engine::GameObject>> girlListWeapon;
   // The heroine's dressed preview shown in the header's model view.
-  engine::Ref<engine::GameObject> playerCostume;
+  engine::Ref<PlayerCostume> playerCostume;
 
   void OnCreated() override;
   void OnActivated() override;
@@ -51,9 +52,7 @@ class EquipmentPanel : public Tesk_Singleton<EquipmentPanel> {
   void OnChangeWeapon(int id);
   void ActiveWeapon(int id, bool isDeactive);
   void SetWeapon(const std::vector<engine::Ref<engine::GameObject>>& list, int id, bool isDeactive);
-  engine::GameObject* GetPlayerCostume() const { return playerCostume.Get(); }
-  // Dresses the preview for the equipped items (PlayerCostume.SetCostume).
-  void DressPreview();
+  PlayerCostume* GetPlayerCostume() const { return playerCostume.Get(); }
 
   static void Describe(engine::Fields<EquipmentPanel>& f);
 

@@ -1,5 +1,6 @@
 #include "equipment/screens/EquipmentPopup.h"
 
+#include "battle/heroine/PlayerCostume.h"
 #include "data/CharacterQuirkConfig.h"
 #include "data/DataManager.h"
 #include "data/GlobalConfig.h"
@@ -47,7 +48,8 @@ void EquipmentPopup::LateTick() { PlaceModel(true); }
 void EquipmentPopup::PlaceModel(bool shown) {
   if (!EquipmentPanel::HasInstance()) return;
   EquipmentPanel* panel = EquipmentPanel::Instance();
-  engine::GameObject* model = panel->GetPlayerCostume();
+  PlayerCostume* costume = panel->GetPlayerCostume();
+  engine::GameObject* model = costume ? &costume->gameObject() : nullptr;
   engine::GameObject* frame = modelView.Get();
   if (!model || !frame || panel->equipmentPopup.Get() != this) return;
   const bool show = shown && frame->activeInHierarchy();

@@ -1,7 +1,7 @@
-// What the equipment screens ask of screens and systems that live elsewhere: the shortfall
-// redirect to the shop, the character popup, the tutorial overlay's glove step, and redressing the heroine's
-// preview. Each neighbour installs its function when it exists; until then the stand-ins below
-// say what is missing in a small message, or do nothing.
+// What the equipment screens ask of screens that live elsewhere: the shortfall redirect to the
+// shop, the character popup and the tutorial overlay's glove step. Each neighbour installs its
+// function when it exists; until then the stand-ins below say what is missing in a small
+// message, or do nothing.
 #pragma once
 
 #include <functional>
@@ -10,9 +10,6 @@
 #include "data/GameEnums.h"
 
 class IEquipment;
-namespace engine {
-class GameObject;
-}
 
 struct EquipmentScreenLinks {
   // DirectDailyShopPopup.SetupUI after UIHelper.ShowPopUp("DirectDailyShopPopup"): the kind of
@@ -25,9 +22,6 @@ struct EquipmentScreenLinks {
   static std::function<void(CharacterID)> showCharacterUnlock;
   // TutorialUI.SetItemParam: the rank-B glove that step 4 of the first tutorial opens.
   static std::function<void(IEquipment& item, int index)> tutorialSetItemParam;
-  // Redresses the equipment tab's preview model (its PreviewOutfit: the run's PlayerCostume dresses
-  // world-space parts, the preview is made of widgets).
-  static std::function<void(engine::GameObject& preview)> setCostume;
 
   // Puts every link back to its stand-in (tests).
   static void Reset();

@@ -3,6 +3,7 @@
 // with the result effect, and start a run that takes the new totals.
 #include <gtest/gtest.h>
 
+#include "battle/heroine/PlayerCostume.h"
 #include "battle/heroine/PlayerData.h"
 #include "data/DataManager.h"
 #include "equipment/EquipUpgradeUtilities.h"
@@ -26,10 +27,11 @@ TEST(EquipmentTabTest, APlayerEquipsUpgradesSellsAndMergesByTapsAndTheNextRunWea
   EquipmentManager& inventory = *EquipmentManager::Instance();
   IEquipment& cap = Def(IEquipment_TYPE::HELMET, 0);
   IEquipment& vest = Def(IEquipment_TYPE::ARMOR, 0);
-  auto* outfit = w.Panel().playerCostume->GetComponent<PreviewOutfit>();
-  ASSERT_NE(outfit, nullptr);
-  auto helmetLook = [&] { return outfit->helmet->GetComponentInChildren<engine::Text>(true)->text; };
-  auto helmetColor = [&] { return outfit->helmet->GetComponent<engine::Image>()->color; };
+  PlayerCostume* costume = w.Panel().GetPlayerCostume();
+  ASSERT_NE(costume, nullptr);
+  ASSERT_NE(costume->GetComponent<PreviewOutfit>(), nullptr);
+  auto helmetLook = [&] { return costume->helmet->gameObject().GetComponentInChildren<engine::Text>(true)->text; };
+  auto helmetColor = [&] { return costume->helmet->GetComponent<engine::Image>()->color; };
   EXPECT_EQ(helmetLook(), "");
   const engine::Color bare = helmetColor();
 
@@ -44,6 +46,10 @@ TEST(EquipmentTabTest, APlayerEquipsUpgradesSellsAndMergesByTapsAndTheNextRunWea
   EXPECT_EQ(cap.EquipIndex(), 0);
   EXPECT_EQ(helmetLook(), "Cap");
   EXPECT_NE(helmetColor(), bare) << "she wears the cap's costume";
+  const EquipCostumeHolder& table = *inventory.equipCostumeHolder;
+  const int ryder = static_cast<int>(CharacterID::Ryder);
+  EXPECT_EQ(costume->helmet->sharedMesh(), table.GetMesh(static_cast<int>(IEquipment_TYPE::HELMET), 0, 0, ryder));
+  EXPECT_EQ(costume->helmet->sharedMaterial(), table.GetMat(static_cast<int>(IEquipment_TYPE::HELMET), 0, 0, ryder));
   EXPECT_EQ(Shown(w.Header().playerAtk), static_cast<int>(inventory.TotalAttackByEquipment()));
   EXPECT_GT(Shown(w.Header().playerAtk), atkBefore);
 
@@ -60,7 +66,8 @@ TEST(EquipmentTabTest, APlayerEquipsUpgradesSellsAndMergesByTapsAndTheNextRunWea
   w.TapRef(info->btnUnEquip);
   w.Seconds(1);
   EXPECT_EQ(vest.EquipIndex(), -1);
-  EXPECT_EQ(outfit->armor->GetComponent<engine::Image>()->color, bare) << "the bare look again";
+  EXPECT_EQ(costume->armor->GetComponent<engine::Image>()->color, bare) << "the bare look again";
+  EXPECT_EQ(costume->armor->sharedMesh(), table.GetDefaultMesh(static_cast<int>(IEquipment_TYPE::ARMOR), ryder));
   EXPECT_EQ(Shown(w.Header().playerHp), hpBare);
 
   // Upgrade the worn cap once: gold and books go, the level rises.

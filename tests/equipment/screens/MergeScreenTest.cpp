@@ -110,7 +110,9 @@ TEST(MergeScreenTest, PickingExplainsRefusedCopiesAndLocksThoseThatCannotJoin) {
                            Refusal{1, 2, MergeItemPopup::notSameRank}, Refusal{2, 0, ""}}) {
     EXPECT_FALSE(m.SetupItem(t.Item(Kind::HELMET, r.id), r.index, {}));
     EXPECT_EQ(m.txtDescription->text, r.message);
-    if (r.message[0]) EXPECT_EQ(m.txtDescription->color.r, 1.0f);
+    if (r.message[0]) {
+      EXPECT_EQ(m.txtDescription->color.r, 1.0f);
+    }
     EXPECT_EQ(m.subIndex, -1);
   }
   t.Pick(Kind::HELMET, 1, 3);
