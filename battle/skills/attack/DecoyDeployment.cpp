@@ -6,9 +6,9 @@
 
 ENGINE_REGISTER_COMPONENT(DecoyDeployment)
 
-namespace {
-SkillRemoteConfig Radar() { return RemoteConfig::HasInstance() ? RemoteConfig::Instance()->RadarConfig : SkillRemoteConfig{}; }
-}  // namespace
+SkillRemoteConfig DecoyDeployment::Radar() const {
+  return RemoteConfig::HasInstance() ? RemoteConfig::Instance()->RadarConfig : builtInRadar;
+}
 
 void DecoyDeployment::OnFirstFrame() {
   AttackSkill::OnFirstFrame();

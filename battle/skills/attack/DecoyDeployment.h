@@ -7,6 +7,7 @@
 
 #include "battle/skills/AttackSkill.h"
 #include "battle/skills/attack/DecoyObject.h"
+#include "data/RemoteRecords.h"
 
 class DecoyDeployment : public AttackSkill {
  public:
@@ -18,6 +19,9 @@ class DecoyDeployment : public AttackSkill {
   engine::Ref<DecoyObject> decoy;
   std::vector<engine::Ref<engine::GameObject>> images;  // the blinking lights
   bool isStunBoss = false;
+  // The radar's life, cooldown and radius when no remote configuration runs (a preview, a
+  // test): the start-up values the game ships with.
+  SkillRemoteConfig builtInRadar{5, 12, 4};
 
   void OnFirstFrame() override;
   void Tick() override;
@@ -27,6 +31,8 @@ class DecoyDeployment : public AttackSkill {
   // The burst's radius: the remote radius, grown by the skill's own radius raises.
   float BurstRadius() const;
   bool IsBlinking() const { return blinking_; }
+  // The remote radar values, or the built-in ones.
+  SkillRemoteConfig Radar() const;
 
   static void Describe(engine::Fields<DecoyDeployment>& f) {
     AttackSkill::Describe(f);

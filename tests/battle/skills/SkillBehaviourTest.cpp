@@ -21,7 +21,6 @@
 #include "battle/skills/attack/ExplosiveMineSkill.h"
 #include "battle/skills/attack/MolotovMan.h"
 #include "battle/skills/support/SupportSkills.h"
-#include "data/RemoteConfig.h"
 #include "platform/engine/Log.h"
 #include "tests/battle/skills/SkillTestSupport.h"
 
@@ -231,15 +230,17 @@ TEST_F(SkillBehaviourTest, AStrongDroneShellBlowsUpAtAWallAtBlastHeight) {
 }
 
 TEST_F(SkillBehaviourTest, TheDecoyDrawsEnemiesUntilItBurstsAndStunsThoseAround) {
-  RemoteConfig::Instance()->RadarConfig = SkillRemoteConfig{5, 10, 4};
   engine::GameObject* decoyGo = engine::Instantiate("Battle/Skills");
   ASSERT_NE(decoyGo, nullptr);
   auto* deploy = decoyGo->GetComponentInChildren<DecoyDeployment>();
   ASSERT_TRUE(deploy && deploy->decoy);
+  deploy->builtInRadar = SkillRemoteConfig{5, 10, 4};
   w.eng.Frames(1);
   deploy->Card()->SetLevel(0);
   SkillWorld::Raise(*deploy, 1);
   EXPECT_FALSE(EnemyLinks::decoyPosition()) << "no decoy before an enemy is seen";
+  // The enemy reaches her beside the decoy; she must stand the whole life of it.
+  w.Attr().MaxHealth = w.Attr().Health = 1e7f;
   EnemyController& e = Enemy({2, 0, 4});
   w.eng.Frames(8);
   ASSERT_TRUE(EnemyLinks::decoyPosition());

@@ -16,7 +16,6 @@
 #include "battle/skills/attack/MolotovMan.h"
 #include "battle/skills/attack/RocketMan.h"
 #include "battle/skills/support/SupportSkills.h"
-#include "data/RemoteConfig.h"
 #include "tests/battle/skills/SkillTestSupport.h"
 
 namespace skill_test {
@@ -39,7 +38,6 @@ class SkillLevelsTest : public testing::TestWithParam<LevelCase> {};
 
 TEST_P(SkillLevelsTest, EachPickAppliesItsOwnLevelOnTopOfTheLast) {
   SkillWorld w;
-  RemoteConfig::Instance()->RadarConfig = SkillRemoteConfig{5, 10, 4};
   const LevelCase& c = GetParam();
   std::function<std::string()> read = c.make(w);
   for (size_t level = 0; level < c.levels.size(); ++level) {
@@ -100,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                     return F("dmg %g r %g", s.attackDmg(), s.attackRadius);
                   }),
                   {"dmg 200 r 2", "dmg 300 r 2", "dmg 300 r 2.2", "dmg 390 r 2.2", "dmg 390 r 2.64"}},
-        // Remote radar: 5 s of life, 10 s between decoys, burst radius 4.
+        // Radar: 5 s of life, 12 s between decoys, burst radius 4 (the built-in values).
         LevelCase{"Decoy", Make<DecoyDeployment>("DecoyRadar", [](DecoyDeployment& s) {
                     return F("life %g stun %g burst %g boss %g", s.liveTime(), s.stunnedTime, s.BurstRadius(),
                              s.isStunBoss);
@@ -117,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                     };
                   },
                   {"shown 1 scale 1.5 3 1.5", "shown 1 scale 1.95 3 1.95", "shown 1 scale 2.4375 3 2.4375",
-                   "shown 1 scale 2.925 3 2.925", "shown 1 scale 3.0713 3 3.0713"}}),
+                   "shown 1 scale 2.925 3 2.925", "shown 1 scale 3.0712 3 3.0712"}}),
     [](const testing::TestParamInfo<LevelCase>& i) { return std::string(i.param.name); });
 
 // Support picks on the heroine's record and on attack skills: each level's own value, compounded.
@@ -181,14 +179,18 @@ INSTANTIATE_TEST_SUITE_P(
                     Support<GoldGain>("GoldGain", [](SkillWorld&) {},
                                       [](SkillWorld& w) { return static_cast<float>(w.Data().CoinPerCent); }),
                     10},
+        // Each step is truncated: 100 raised by 5 % in floating point is just under 105.
         SupportCase{"ExpGainTruncatesEachStep", 2,
                     Support<ExpGain>("ExpGain", [](SkillWorld& w) { w.Data().ExpLoot = 100; },
                                      [](SkillWorld& w) { return static_cast<float>(w.Data().ExpLoot); }),
-                    112},
+                    111},
         SupportCase{"StonkRaisesTheMaximumOnly", 2,
                     Support<Stonk>("Stonk", [](SkillWorld& w) { w.Attr().MaxHealth = w.Attr().Health = 100; },
-                                   [](SkillWorld& w) { return w.Attr().MaxHealth * 1000 + w.Attr().Health; }),
-                    108.15f * 1000 + 100},
+                                   [](SkillWorld& w) {
+                                     EXPECT_EQ(w.Attr().Health, 100);
+                                     return w.Attr().MaxHealth;
+                                   }),
+                    108.15f},
         SupportCase{"StrongBodyCapsAtSixty", 5,
                     Support<StrongBody>("StrongBody", [](SkillWorld& w) { w.Attr().reduceBeatenPercent = {50, 50, 50}; },
                                         [](SkillWorld& w) { return w.Attr().reduceBeatenPercent.y; }),

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 
+#include "battle/enemies/EnemyController.h"
 #include "battle/heroine/Player.h"
 #include "battle/pools/DroneBulletPooling.h"
 #include "battle/pools/DroneSBulletPooling.h"
