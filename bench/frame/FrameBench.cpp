@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -30,6 +29,7 @@
 #include "battle/run/OnGameManager.h"
 #include "battle/skills/SkillSelctionManager.h"
 #include "battle/weapons/IBullet.h"
+#include "bench/StepTiming.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/nav/NavCrowd.h"
@@ -45,11 +45,7 @@
 
 namespace {
 
-double CpuMs() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
-}
+using bench::CpuMs;
 
 constexpr int kEnemies = 200;
 constexpr int kBullets = 300;
@@ -70,19 +66,6 @@ engine::Quat RandomYaw(std::mt19937& rng) {
   std::uniform_real_distribution<float> yaw(0, 360);
   return engine::Quat::Euler(0, yaw(rng), 0);
 }
-
-struct Stats {
-  double mean = 0, p99 = 0;
-  static Stats Of(std::vector<double> ms) {
-    Stats s;
-    if (ms.empty()) return s;
-    std::sort(ms.begin(), ms.end());
-    for (double m : ms) s.mean += m;
-    s.mean /= static_cast<double>(ms.size());
-    s.p99 = ms[std::min(ms.size() - 1, static_cast<size_t>(static_cast<double>(ms.size()) * 0.99))];
-    return s;
-  }
-};
 
 // The game side: the first level set up as a challenge run at its busiest.
 struct HeaviestFrame {
@@ -273,6 +256,8 @@ struct RawLibrary {
 
 void BM_HeaviestFrame(benchmark::State& state) {
   HeaviestFrame game;
+  // Every bullet in flight when the bodies are copied, as in every measured frame.
+  game.Relaunch();
   RawLibrary raw(game);
   std::vector<double> frames, raws;
   for (auto _ : state) {
@@ -283,7 +268,7 @@ void BM_HeaviestFrame(benchmark::State& state) {
       raws.push_back(raw.Step());
     }
   }
-  const Stats f = Stats::Of(frames), r = Stats::Of(raws);
+  const bench::StepStats f = bench::StepStats::Of(frames), r = bench::StepStats::Of(raws);
   int alive = 0;
   for (const EnemyController* e : game.enemies) alive += e->gameObject().activeSelf();
   int flying = 0;
@@ -296,7 +281,8 @@ void BM_HeaviestFrame(benchmark::State& state) {
   state.counters["mean_ratio"] = r.mean > 0 ? f.mean / r.mean : 0;
   state.counters["enemies_alive"] = alive;
   state.counters["bullets_flying"] = flying;
-  state.counters["raw_bodies"] = static_cast<double>(raw.movers.size() + raw.walkers.size());
+  state.counters["raw_movers"] = static_cast<double>(raw.movers.size());
+  state.counters["raw_walkers"] = static_cast<double>(raw.walkers.size());
 }
 
 }  // namespace

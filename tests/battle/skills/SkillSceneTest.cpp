@@ -18,6 +18,7 @@
 #include "battle/pools/RocketPooling.h"
 #include "battle/skills/attack/BioShield.h"
 #include "battle/skills/attack/DecoyObject.h"
+#include "battle/skills/attack/ExplosiveMineSkill.h"
 #include "battle/skills/SkillSelctionManager.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
@@ -49,6 +50,8 @@ TEST(SkillSceneTest, EveryAttackSkillShowsItselfInTheLevel) {
   for (const auto& row : draft.listSkillCard)
     if (row.skillCard->IsAttack() && row.skillCard != draft.baseSkill)
       while (!row.skillCard->IsTopLevel()) row.skillCard->LevelUp();
+  // The first mine would come ten seconds after the pick; the scene need not wait for it.
+  engine::FindObjectOfType<ExplosiveMineSkill>()->nextTimeToAttack = 0;
   const engine::Vec3 at = hero.transform().position();
   for (int i = 0; i < 4; ++i) {
     EnemyController* e = EnemiesPooling::Instance()->SpawEnemy(true, 0, at + engine::Vec3{-6.0f + 4 * i, 0, 6}, nullptr);
@@ -72,8 +75,8 @@ TEST(SkillSceneTest, EveryAttackSkillShowsItselfInTheLevel) {
   std::map<std::string, bool> seen;
   // With SKILL_SCENE_SHOTS set to a folder, a few moments are saved there to look at.
   const char* shots = std::getenv("SKILL_SCENE_SHOTS");
-  for (int frame = 0; frame < 60 * 12; ++frame) {
-    if (shots && frame % 90 == 0)
+  for (int frame = 0; frame < 60 * 6; ++frame) {
+    if (shots && frame % 60 == 0)
       engine::Screen::Of().RequestScreenshot(std::string(shots) + "/skills" + std::to_string(frame) + ".png");
     w.eng.Frames(1);
     for (const auto& [name, shown] : shows) seen[name] = seen[name] || shown();
