@@ -1,6 +1,7 @@
 #include "battle/run/OnGameManager.h"
 
 #include "battle/heroine/Player.h"
+#include "battle/hud/GamePanel.h"
 #include "battle/run/BattleLinks.h"
 #include "battle/rooms/Door.h"
 #include "battle/run/GAME_TAGS.h"
@@ -93,6 +94,7 @@ void OnGameManager::GamePrepare() {
   if (Mode() == GAME_MODE::Daily)
     if (AdsManager* ads = Ads()) ads->ShowBanner();
   game_State = GAME_STATE::GAME_PREPARE;
+  resultRecorded_ = false;
   analytic_.LogGamePrepare();
   StartRoutine(IEGamePrepare());
 }
@@ -107,6 +109,8 @@ engine::Routine OnGameManager::IEGamePrepare() {
 }
 
 void OnGameManager::GameStart() {
+  // Play cannot start again once the run has ended: a later end call would record a second result.
+  if (resultRecorded_) return;
   startTime = engine::Time::time();
   game_State = GAME_STATE::GAME_PLAY;
   analytic_.LogGameStart();
@@ -146,6 +150,7 @@ void OnGameManager::GameOver() { EndRun(false); }
 
 void OnGameManager::EndRun(bool won) {
   if (IsEnded()) return;
+  resultRecorded_ = true;
   GlobalConfig::Instance()->beginnerMission.helper.CheckKillMonsters(killedEnemy);
   isSoundOn = false;
   if (AdsManager* ads = Ads()) ads->HideBanner();
@@ -169,7 +174,7 @@ void OnGameManager::EndRun(bool won) {
 
 void OnGameManager::KillEnemy() {
   killedEnemy += 1;
-  BattleLinks::updateEnemyCounter(killedEnemy, 0);
+  if (GamePanel::HasInstance()) GamePanel::Instance()->UpdateEnemyCounter(killedEnemy, 0);
   if (Mode() != GAME_MODE::Daily) return;
   const DAILY_MODE_TYPE type = GlobalConfig::Instance()->modeType;
   if ((type == DAILY_MODE_TYPE::NORMAL && killedEnemy % 2 == 0) || type == DAILY_MODE_TYPE::HARD)
@@ -222,7 +227,7 @@ void OnGameManager::SetupRooms() {
 void OnGameManager::SetCurrentRoom(int roomID) {
   currentRoomID = roomID;
   const int count = static_cast<int>(rooms.size());
-  BattleLinks::setTextRoom(currentRoomID, count);
+  if (GamePanel::HasInstance()) GamePanel::Instance()->SetTextRoom(currentRoomID, count);
   auto room = [&](int i) -> RoomManager* { return i >= 0 && i < count ? rooms[i].Get() : nullptr; };
   if (roomID > 0)
     if (RoomManager* r = room(roomID)) r->StartSpawnEnemy(false);
