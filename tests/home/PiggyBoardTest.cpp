@@ -3,6 +3,9 @@
 // its mark and starts the countdown during which it can be taken.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "battle/results/GameLosePopup.h"
 #include "battle/results/GameWinPopup.h"
 #include "data/GlobalConfig.h"
@@ -16,7 +19,6 @@ struct BoardCase {
   float fill;
   int level;
   float storedAfter;
-  const char* label;  // level values of the shipped data: 300, 600, 1200, 2400
   bool full;
 };
 
@@ -40,7 +42,8 @@ TEST_P(PiggyBoardTest, TheRunsShareFillsTheBankAndAFullOneStartsItsCountdown) {
   EXPECT_EQ(ui->txtEnd->text, std::to_string(GlobalConfig::Instance()->listValuePiggy.at(c.level)));
   w.Frames(60 * 4);
   EXPECT_FLOAT_EQ(ui->fillProcess->fillAmount, c.storedAfter);
-  EXPECT_EQ(ui->txtProcess->text, c.label);
+  const int full = GlobalConfig::Instance()->listValuePiggy.at(c.level);
+  EXPECT_EQ(ui->txtProcess->text, std::to_string(static_cast<int>(std::lround(c.storedAfter * full))));
   EXPECT_EQ(ui->completeObj->activeSelf(), c.full);
   EXPECT_EQ(TimerConfig::Instance()->listTimer.at(PiggyBoardUI::kTimerPiggy).IsStarted(), c.full);
   EXPECT_FALSE(ui->processObj->activeSelf()) << "the board ends on the piggy alone";
@@ -49,10 +52,10 @@ TEST_P(PiggyBoardTest, TheRunsShareFillsTheBankAndAFullOneStartsItsCountdown) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fills, PiggyBoardTest,
-                         testing::Values(BoardCase{0, 0, 0.1f, "30", false},
-                                         BoardCase{0.5f, 2, 0.6f, "720", false},
-                                         BoardCase{0.95f, 1, 1.0f, "600", true},
-                                         BoardCase{0.97f, 3, 1.0f, "2400", true}),
+                         testing::Values(BoardCase{0, 0, 0.1f, false},
+                                         BoardCase{0.5f, 2, 0.6f, false},
+                                         BoardCase{0.95f, 1, 1.0f, true},
+                                         BoardCase{0.97f, 3, 1.0f, true}),
                          [](const testing::TestParamInfo<BoardCase>& i) { return "case" + std::to_string(i.index); });
 
 // Both result popups carry the board, hidden until they show it.
