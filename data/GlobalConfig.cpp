@@ -349,6 +349,19 @@ void GlobalConfig::SetTotalRewardDatas(const std::vector<RewardDailyData>& value
 
 int GlobalConfig::lastDayLogin() const { return Prefs::GetInt(LastDayLogKey, 0); }
 void GlobalConfig::SetLastDayLogin(int value) { Prefs::SetInt(LastDayLogKey, value); }
+bool GlobalConfig::IsNewLoginDay() const {
+  const engine::DateTime today = engine::Clock::Now();
+  if (today.Day() != lastDayLogin()) return true;
+  const std::string date = Prefs::GetString(LastDayLogDateKey);
+  return !date.empty() && date != today.ToDayText();
+}
+
+void GlobalConfig::MarkLoginDay() {
+  const engine::DateTime today = engine::Clock::Now();
+  SetLastDayLogin(today.Day());
+  Prefs::SetString(LastDayLogDateKey, today.ToDayText());
+}
+
 int GlobalConfig::todayLogin() const { return Prefs::GetInt(TodayLoginKey, 0); }
 void GlobalConfig::SetTodayLogin(int value) {
   if (value > kCalendarDays) {

@@ -10,7 +10,9 @@
 #include "data/DataManager.h"
 #include "data/GlobalConfig.h"
 #include "data/OfflineTime.h"
+#include "data/RemoteConfig.h"
 #include "data/TimerConfig.h"
+#include "platform/engine/SceneManager.h"
 #include "services/AnalyticHelperCore.h"
 #include "services/AnalyticsBootstrap.h"
 #include "tests/data/DataTestSupport.h"
@@ -26,15 +28,17 @@ class Launches : public data_test::Launches {
   ~Launches() override {
     AnalyticHelperCore::SetObserver(std::move(previousObserver_));
     AnalyticsBootstrap::ResetProcessState();
+    RemoteConfig::ResetProcessState();
   }
 
   // The managers in the order of the launch scene: the player record, the timers, then the
-  // global store, whose creation starts the beginner missions.
+  // global store, whose creation starts the beginner missions; and the object popups open under.
   void Start() {
     Launch();
     MakeDataManager();
     MakeTimers();
     GlobalConfig::Instance();
+    engine::Instantiate("PopupsRoot");
   }
   // Quits (the timers and the shutdown time are stored), moves the clock on and starts again.
   void Relaunch(int64_t secondsLater) {
@@ -53,6 +57,9 @@ class Launches : public data_test::Launches {
 
  protected:
   void BeforeStart() override {
+    // The remote fetch and the launch routing it ends with would change scenes under the test;
+    // the configuration keeps its start-up values.
+    RemoteConfig::inited = true;
     AnalyticsBootstrap::backendStatus = BackendStatus::Ready;
   }
 

@@ -42,7 +42,6 @@ class QuestPopupTest : public ::testing::Test {
  protected:
   void SetUp() override {
     l.Start();
-    ASSERT_NE(engine::Instantiate("PopupsRoot"), nullptr);
   }
   GlobalConfig& store() { return *GlobalConfig::Instance(); }
   QuestPopup& Open() {
