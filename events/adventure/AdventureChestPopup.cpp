@@ -5,6 +5,7 @@
 #include "data/UserConfigs.h"
 #include "equipment/EquipmentManager.h"
 #include "events/rewards/RewardGrants.h"
+#include "events/ui/EventsUi.h"
 #include "home/HomeUi.h"
 #include "home/TopUI.h"
 #include "platform/engine/Log.h"
@@ -225,13 +226,9 @@ void AdventureChestPopup::OnClickClaimStage() {
 IEquipmentReward* AdventureChestPopup::Tile(int slot) {
   while (static_cast<int>(equipmentRewardClones.size()) <= slot) {
     engine::GameObject* parent = contentReward.Get();
-    engine::GameObject* made = parent ? engine::Instantiate(equipmentReward, &parent->transform()) : nullptr;
-    IEquipmentReward* tile = made ? made->GetComponent<IEquipmentReward>() : nullptr;
-    if (!tile) {
-      engine::Log::Error("AdventureChestPopup: template '" + equipmentReward + "' has no IEquipmentReward");
-      if (made) engine::Destroy(*made);
-      return nullptr;
-    }
+    IEquipmentReward* tile =
+        parent ? events_ui::CreateElement<IEquipmentReward>(equipmentReward, *parent, "AdventureChestPopup") : nullptr;
+    if (!tile) return nullptr;
     equipmentRewardClones.emplace_back(tile);
   }
   return equipmentRewardClones[slot].Get();
@@ -279,9 +276,8 @@ void AdventureChestPopup::ShowItemRewardNew(int stage) {
   }
   if (reward->quantityBook > 0) {
     if (!equipmentBookClone) {
-      engine::GameObject* parent = contentReward.Get();
-      engine::GameObject* made = parent ? engine::Instantiate(equipmentReward, &parent->transform()) : nullptr;
-      equipmentBookClone = made ? made->GetComponent<IEquipmentReward>() : nullptr;
+      if (engine::GameObject* parent = contentReward.Get())
+        equipmentBookClone = events_ui::CreateElement<IEquipmentReward>(equipmentReward, *parent, "AdventureChestPopup");
     }
     if (IEquipmentReward* book = equipmentBookClone.Get()) {
       if (engine::Image* preview = book->itemPreview.Get()) preview->gameObject().SetActive(false);

@@ -107,16 +107,11 @@ void ExpansionGrantPopup::SetupContent() {
   if (!parent) return;
   const RemoteConfig& r = Remote();
   for (int i : listHoldExpansion) {
-    engine::GameObject* made = engine::Instantiate(expansionRowElement, &parent->transform());
-    ExpansionRowElement* row = made ? made->GetComponent<ExpansionRowElement>() : nullptr;
-    if (!row) {
-      engine::Log::Error("ExpansionGrantPopup: template '" + expansionRowElement + "' has no ExpansionRowElement");
-      if (made) engine::Destroy(*made);
-      break;
-    }
+    ExpansionRowElement* row = events_ui::CreateElement<ExpansionRowElement>(expansionRowElement, *parent, "ExpansionGrantPopup");
+    if (!row) break;
     row->SetupUI(r.ListExpansionGrantCol1[i], r.ListExpansionGrantCol2[i], r.ListExpansionGrantCol3[i],
                  r.ListExpansionGrantCol1[i].level);
-    made->SetActive(true);
+    row->gameObject().SetActive(true);
     listRowUI.emplace_back(row);
   }
   _lastIndex = -1;

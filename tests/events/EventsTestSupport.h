@@ -3,6 +3,8 @@
 // the timers up on the time away, as a player coming back days later would see it.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,12 +14,27 @@
 #include "data/OfflineTime.h"
 #include "data/RemoteConfig.h"
 #include "data/TimerConfig.h"
+#include "equipment/EquipmentManager.h"
+#include "framework/UIHelper.h"
 #include "platform/engine/SceneManager.h"
 #include "services/AnalyticHelperCore.h"
 #include "services/AnalyticsBootstrap.h"
 #include "tests/data/DataTestSupport.h"
 
 namespace events_test {
+
+// Live equipment copies the player owns, of one kind or of all six.
+inline int Copies(int kind) {
+  int n = 0;
+  for (const IEquipment& item : *EquipmentManager::Instance()->GetListItem(kind))
+    for (int code : item.items) n += IEquipment::IsLiveCode(code);
+  return n;
+}
+inline int Copies() {
+  int n = 0;
+  for (int kind = 0; kind < 6; ++kind) n += Copies(kind);
+  return n;
+}
 
 class Launches : public data_test::Launches {
  public:
@@ -48,6 +65,15 @@ class Launches : public data_test::Launches {
     Start();
   }
   void Frames(int n, float dt = 1.0f / 60.0f) { eng->RunFrames(n, dt); }
+  // Opens a popup by name and lets its entry animation end.
+  template <class P>
+  P& Open(const char* name) {
+    EXPECT_NE(UIHelper::ShowPopUp(name), nullptr) << name;
+    Frames(30);
+    P* popup = P::instance();
+    EXPECT_NE(popup, nullptr) << name;
+    return *popup;
+  }
 
   // Every analytics event, as "name/parameter/value".
   std::vector<std::string> events;

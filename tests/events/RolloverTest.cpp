@@ -19,24 +19,11 @@ namespace {
 constexpr int kDays = 21;
 const int kCalendarCash[] = {80, 0, 200, 0, 300, 0, 500};
 
-int Copies() {
-  int n = 0;
-  for (int kind = 0; kind < 6; ++kind)
-    for (const IEquipment& item : *EquipmentManager::Instance()->GetListItem(kind))
-      for (int code : item.items) n += IEquipment::IsLiveCode(code);
-  return n;
-}
+using events_test::Copies;
 
 class Rollover : public ::testing::Test {
  protected:
   GlobalConfig& store() { return *GlobalConfig::Instance(); }
-  template <class P>
-  P& Open(const char* name) {
-    EXPECT_NE(UIHelper::ShowPopUp(name), nullptr);
-    l.Frames(30);
-    EXPECT_NE(P::instance(), nullptr);
-    return *P::instance();
-  }
   void Close(PopupUI<QuestPopup>& p) {
     p.Close();
     l.Frames(30);
@@ -96,7 +83,7 @@ TEST_F(Rollover, ThreeWeeksOfDailyPlayPayEveryRewardOnce) {
     lastWeek = week;
 
     // The calendar: today's day of the cycle, once.
-    DailyRewardPopUp& calendar = Open<DailyRewardPopUp>("DailyRewardPopUp");
+    DailyRewardPopUp& calendar = l.Open<DailyRewardPopUp>("DailyRewardPopUp");
     const int today = store().todayLogin() - 1;
     EXPECT_EQ(today, day % 7);
     EXPECT_TRUE(LoginCalendar::CanClaimDay(today));
@@ -111,7 +98,7 @@ TEST_F(Rollover, ThreeWeeksOfDailyPlayPayEveryRewardOnce) {
     // Daily quests: logging in and three campaign levels (and a chest opened, on chest days) give
     // points; every chest they open is taken once.
     store().SetProgressQuest(QUESTTYPE::Daily, DAILY_NAME::PlayMainStage, 3);
-    QuestPopup& quests = Open<QuestPopup>("QuestPopup");
+    QuestPopup& quests = l.Open<QuestPopup>("QuestPopup");
     EXPECT_GE(ClaimRows(quests, *quests.transParentElement), 2);
     dailyChests += ClaimChests(quests, store().listChestDaily);
     // The weekly login quest is done on the fifth login of a week.

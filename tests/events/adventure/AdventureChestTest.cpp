@@ -18,12 +18,7 @@ namespace {
 namespace Prefs = engine::PlayerPrefs;
 using Kind = Adventure::TYPE_ADVENTURE;
 
-int Copies(int kind) {
-  int n = 0;
-  for (const IEquipment& item : *EquipmentManager::Instance()->GetListItem(kind))
-    for (int code : item.items) n += IEquipment::IsLiveCode(code);
-  return n;
-}
+using events_test::Copies;
 
 class AdventureChestTest : public ::testing::Test {
  protected:
@@ -41,13 +36,7 @@ class AdventureChestTest : public ::testing::Test {
     stage(s).SetCurrentLevelInStage(level);
     stage(s).SetClearedLevelInStage(level - 1);
   }
-  AdventureChestPopup& Open() {
-    EXPECT_NE(UIHelper::ShowPopUp("AdventureChestPopup"), nullptr);
-    AdventureChestPopup* popup = AdventureChestPopup::instance();
-    EXPECT_NE(popup, nullptr);
-    l.Frames(30);
-    return *popup;
-  }
+  AdventureChestPopup& Open() { return l.Open<AdventureChestPopup>("AdventureChestPopup"); }
   events_test::Launches l;
 };
 

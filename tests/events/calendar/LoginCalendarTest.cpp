@@ -19,13 +19,7 @@ namespace {
 namespace Prefs = engine::PlayerPrefs;
 constexpr int kDay = 86400;
 
-int Copies() {
-  int n = 0;
-  for (int kind = 0; kind < 6; ++kind)
-    for (const IEquipment& item : *EquipmentManager::Instance()->GetListItem(kind))
-      for (int code : item.items) n += IEquipment::IsLiveCode(code);
-  return n;
-}
+using events_test::Copies;
 
 class LoginCalendarTest : public ::testing::Test {
  protected:
@@ -38,13 +32,7 @@ class LoginCalendarTest : public ::testing::Test {
     return out;
   }
   // Opens the calendar as the battle tab does, which runs the new-day step.
-  DailyRewardPopUp& Open() {
-    EXPECT_NE(UIHelper::ShowPopUp("DailyRewardPopUp"), nullptr);
-    DailyRewardPopUp* popup = DailyRewardPopUp::instance();
-    EXPECT_NE(popup, nullptr);
-    l.Frames(30);
-    return *popup;
-  }
+  DailyRewardPopUp& Open() { return l.Open<DailyRewardPopUp>("DailyRewardPopUp"); }
   void NextDay() {
     l.now = l.now.AddDays(1);
     LoginCalendar::ProcessNewDay();

@@ -27,13 +27,7 @@ class ExpansionGrantTest : public ::testing::Test {
   UserData& user() { return *DataManager::Instance()->userData; }
   RemoteConfig& remote() { return *RemoteConfig::Instance(); }
   void AtShownLevel(int level) { Prefs::SetInt(UserConfigs::UserLevelString, level - 1); }
-  ExpansionGrantPopup& Open() {
-    EXPECT_NE(UIHelper::ShowPopUp("ExpansionGrantPopup"), nullptr);
-    ExpansionGrantPopup* popup = ExpansionGrantPopup::instance();
-    EXPECT_NE(popup, nullptr);
-    l.Frames(30);
-    return *popup;
-  }
+  ExpansionGrantPopup& Open() { return l.Open<ExpansionGrantPopup>("ExpansionGrantPopup"); }
   // Sibling order of the live children of the rows' container.
   static std::vector<engine::GameObject*> Children(const ExpansionGrantPopup& p) {
     std::vector<engine::GameObject*> out;
