@@ -7,12 +7,15 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Task.h"
+#include "platform/render/InputState.h"
 #include "platform/render/RenderTypes.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/Screen.h"
 #include "data/USER_DATA.h"
 #include "events/EventPopups.h"
@@ -27,6 +30,13 @@ struct Options {
   bool headless = false;
   long frames = -1;
   long screenshotFrame = -1;
+  long tapFrame = -1;
+  // Keys held over a span of frames (scripted play): the keys, the first frame, the frame of release.
+  struct Hold {
+    std::vector<engine::Key> keys;
+    long from = 0, to = 0;
+  };
+  std::vector<Hold> holds;
   std::string screenshot;
   std::string dataDir;
   std::string scene = "Init";
@@ -45,6 +55,8 @@ void Usage(std::FILE* out) {
                "  --screenshot-frame N   take the screenshot of frame N instead (1 = the first frame)\n"
                "  --data-dir DIR         keep the player's data in DIR\n"
                "  --scene NAME           start in scene NAME instead of \"Init\" (previews, reference images)\n"
+               "  --tap N                tap the middle of the screen in frame N (scripted play, 1 = the first frame)\n"
+               "  --hold KEYS:FROM:TO    hold the keys (of w, a, s, d) from frame FROM until frame TO (scripted play)\n"
                "  --tab NAME             show this tab of the home hub once it is up: Shop, Equipment, Battle,\n"
                "                         Challenge or Evolution; the player counts as returning, so the\n"
                "                         launch leads to Home (previews, reference images)\n"
@@ -64,6 +76,34 @@ bool ParseCount(const std::string& option, const char* text, long& out) {
     return false;
   }
   out = v;
+  return true;
+}
+
+// "wd:150:330": W and D held from frame 150, released in frame 330.
+bool ParseHold(const char* text, Options::Hold& out) {
+  const std::string t = text;
+  const size_t a = t.find(':'), b = a == std::string::npos ? a : t.find(':', a + 1);
+  if (a == std::string::npos || b == std::string::npos || a == 0) {
+    std::fprintf(stderr, "--hold: '%s' is not KEYS:FROM:TO\n", text);
+    return false;
+  }
+  for (char c : t.substr(0, a)) {
+    switch (c) {
+      case 'w': out.keys.push_back(engine::Key::W); break;
+      case 'a': out.keys.push_back(engine::Key::A); break;
+      case 's': out.keys.push_back(engine::Key::S); break;
+      case 'd': out.keys.push_back(engine::Key::D); break;
+      default:
+        std::fprintf(stderr, "--hold: key '%c' is not one of w, a, s, d\n", c);
+        return false;
+    }
+  }
+  const std::string from = t.substr(a + 1, b - a - 1), to = t.substr(b + 1);
+  if (!ParseCount("--hold", from.c_str(), out.from) || !ParseCount("--hold", to.c_str(), out.to)) return false;
+  if (out.from < 1 || out.to <= out.from) {
+    std::fprintf(stderr, "--hold: the frames %ld to %ld are not a span from frame 1 on\n", out.from, out.to);
+    return false;
+  }
   return true;
 }
 
@@ -101,6 +141,18 @@ bool ParseArgs(int argc, char** argv, Options& o) {
       const char* v = next("a scene name");
       if (!v) return false;
       o.scene = v;
+    } else if (a == "--tap") {
+      const char* v = next("a number");
+      if (!v || !ParseCount(a, v, o.tapFrame)) return false;
+      if (o.tapFrame < 1) {
+        std::fprintf(stderr, "--tap counts from 1\n");
+        return false;
+      }
+    } else if (a == "--hold") {
+      const char* v = next("KEYS:FROM:TO");
+      Options::Hold hold;
+      if (!v || !ParseHold(v, hold)) return false;
+      o.holds.push_back(hold);
     } else if (a == "--tab") {
       const char* v = next("a tab name");
       if (!v) return false;
@@ -214,17 +266,36 @@ int main(int argc, char** argv) {
     }
 
     const float dt = 1.0f / 60.0f;
+    // Scripted input is read by the frame it is due in, like real input.
+    auto scriptFor = [&](long frame) {
+      const long n = frame + 1;
+      engine::Renderer& r = screen.renderer();
+      if (n == opt.tapFrame) {
+        const engine::Vec2 middle = r.LogicalSize() * 0.5f;
+        r.InjectPointer(engine::PointerPhase::Down, middle);
+        r.InjectPointer(engine::PointerPhase::Up, middle);
+      }
+      for (const Options::Hold& h : opt.holds)
+        for (engine::Key k : h.keys) {
+          if (n == h.from) r.InjectKey(k, true);
+          if (n == h.to) r.InjectKey(k, false);
+        }
+    };
     auto running = [&] { return !g_stop && !eng.quitRequested() && !screen.quitRequested(); };
     if (opt.headless) {
       long limit = opt.frames >= 0 ? opt.frames : -1;
       if (limit < 0) std::fprintf(stderr, "headless without --frames: runs until interrupted\n");
-      for (long f = 0; (limit < 0 || f < limit) && running(); ++f) eng.Step(dt);
+      for (long f = 0; (limit < 0 || f < limit) && running(); ++f) {
+        scriptFor(f);
+        eng.Step(dt);
+      }
     } else {
       auto last = std::chrono::steady_clock::now();
       for (long f = 0; (opt.frames < 0 || f < opt.frames) && running(); ++f) {
         auto frameStart = std::chrono::steady_clock::now();
         float real = std::chrono::duration<float>(frameStart - last).count();
         last = frameStart;
+        scriptFor(f);
         eng.Step(real);
         int fps = eng.targetFrameRate() > 0 ? eng.targetFrameRate() : 60;
         std::this_thread::sleep_until(frameStart + std::chrono::microseconds(1000000 / fps));

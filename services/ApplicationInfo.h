@@ -1,5 +1,5 @@
 // What the game knows about itself and the device it runs on: identifier, product name,
-// version and device model. Tests (and ports) replace the values with their own.
+// version, device model and whether it is online. Tests (and ports) replace the values with their own.
 #pragma once
 
 #include <string>
@@ -9,6 +9,8 @@ struct ApplicationInfo {
   std::string productName;
   std::string version;
   std::string deviceModel;
+  // The device reports a network connection (what rewarded videos need before they are asked for).
+  bool internetReachable = true;
 
   static const ApplicationInfo& Current();
   // Replaces the values; an empty `identifier` restores the built-in ones.

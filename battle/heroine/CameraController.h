@@ -25,7 +25,8 @@ class CameraController : public Tesk_Singleton<CameraController> {
   bool PointInCameraView(engine::Vec3 point);
   static bool Is01(float value) { return value > 0 && value < 1; }
 
-  static void Describe(engine::Fields<CameraController>& f) {
+  template <class S>
+  static void Describe(engine::Fields<S>& f) {
     f("offset", &CameraController::offset);
     f("obstacleMask", &CameraController::obstacleMask);
   }

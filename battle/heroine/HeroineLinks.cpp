@@ -8,7 +8,6 @@ std::function<void()> HeroineLinks::showHealingButton;
 std::function<void(bool)> HeroineLinks::showHurtWarning;
 std::function<void()> HeroineLinks::activeRevivePanel;
 std::function<void()> HeroineLinks::openSkillDraft;
-std::function<void(float, float)> HeroineLinks::fillHealthBar;
 std::function<void()> HeroineLinks::clearPickups;
 std::function<void(float)> HeroineLinks::setCompanionHealth;
 std::function<void()> HeroineLinks::sendCompanionToGate;
@@ -21,7 +20,6 @@ void HeroineLinks::Reset() {
   // Without a revive offer a death is the end of the run.
   activeRevivePanel = [] { OnGameManager::Instance()->GameOver(); };
   openSkillDraft = [] {};
-  fillHealthBar = [](float, float) {};
   clearPickups = [] {};
   setCompanionHealth = [](float) {};
   sendCompanionToGate = [] {};

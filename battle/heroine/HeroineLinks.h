@@ -1,5 +1,5 @@
 // What the heroine asks of neighbours that are not part of the battle core: the HUD, the skill
-// draft, her health bar, the pickups and the escort. Each neighbour installs its function when it
+// draft, the pickups and the escort. Each neighbour installs its function when it
 // exists; the stand-ins do nothing, and a death without a revive offer ends the run.
 #pragma once
 
@@ -17,8 +17,6 @@ struct HeroineLinks {
   static std::function<void()> activeRevivePanel;
   // SkillSelctionManager.PanelOn.
   static std::function<void()> openSkillDraft;
-  // The world-space health bar's fill (Billboard).
-  static std::function<void(float health, float maxHealth)> fillHealthBar;
   // PlayerItemPicker: empties the run's pickup list.
   static std::function<void()> clearPickups;
   // HotGirl: the companion's health and maximum.

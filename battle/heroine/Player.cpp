@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/run/BattleLinks.h"
+#include "battle/effects/HurtFlash.h"
 #include "battle/heroine/HeroineLinks.h"
 #include "battle/run/OnGameManager.h"
 #include "data/GlobalConfig.h"
@@ -14,36 +14,32 @@
 
 ENGINE_REGISTER_COMPONENT(Player)
 
-void Player::OnCreated() {
-  Tesk_Singleton<Player>::OnCreated();
-  InstallLinks();
+bool Player::SeesEnemy() {
+  if (!HasInstance()) return false;
+  Player* p = Instance();
+  return p->isLive && p->fovPlayer && p->fovPlayer->enemyDetected;
 }
 
-void Player::InstallLinks() {
-  // The links outlive the heroine: each asks for the instance of the moment.
-  BattleLinks::heroineSeesEnemy = [] {
-    if (!HasInstance()) return false;
-    Player* p = Instance();
-    return p->isLive && p->fovPlayer && p->fovPlayer->enemyDetected;
-  };
-  BattleLinks::randomVisibleTarget = []() -> std::optional<engine::Vec3> {
-    if (!HasInstance() || !Instance()->fovPlayer) return std::nullopt;
-    std::vector<engine::Vec3> seen;
-    for (const auto& t : Instance()->fovPlayer->visibleTargets)
-      if (t) seen.push_back(t->transform().position());
-    if (seen.empty()) return std::nullopt;
-    return seen[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(seen.size())))];
-  };
-  BattleLinks::currentTargetPosition = []() -> std::optional<engine::Vec3> {
-    if (!HasInstance() || !Instance()->fovPlayer || !Instance()->fovPlayer->currentTarget) return std::nullopt;
-    return Instance()->fovPlayer->currentTarget->transform().position();
-  };
-  BattleLinks::activeArrow = [] {
-    if (HasInstance() && Instance()->playerMovement) Instance()->playerMovement->ActiveArrow();
-  };
-  BattleLinks::deActiveArrow = [] {
-    if (HasInstance() && Instance()->playerMovement) Instance()->playerMovement->DeActiveArrow();
-  };
+std::optional<engine::Vec3> Player::RandomVisibleTarget() {
+  if (!HasInstance() || !Instance()->fovPlayer) return std::nullopt;
+  std::vector<engine::Vec3> seen;
+  for (const auto& t : Instance()->fovPlayer->visibleTargets)
+    if (t) seen.push_back(t->transform().position());
+  if (seen.empty()) return std::nullopt;
+  return seen[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(seen.size())))];
+}
+
+std::optional<engine::Vec3> Player::CurrentTargetPosition() {
+  if (!HasInstance() || !Instance()->fovPlayer || !Instance()->fovPlayer->currentTarget) return std::nullopt;
+  return Instance()->fovPlayer->currentTarget->transform().position();
+}
+
+void Player::ShowArrow(bool show) {
+  if (!HasInstance() || !Instance()->playerMovement) return;
+  if (show)
+    Instance()->playerMovement->ActiveArrow();
+  else
+    Instance()->playerMovement->DeActiveArrow();
 }
 
 void Player::OnFirstFrame() { OnGameManager::Instance()->AddSubcriber(this); }
@@ -69,7 +65,7 @@ void Player::GamePrepare() {
   }
   if (!playerData) return;
   playerData->Setup();
-  HeroineLinks::fillHealthBar(playerData->GetMaxHealth(), playerData->GetMaxHealth());
+  if (HealthUI) HealthUI->HealthBarFiller(playerData->GetMaxHealth(), playerData->GetMaxHealth());
   if (OnGameManager::Instance()->isHotGirlMode) HeroineLinks::setCompanionHealth(playerData->GetHealth() * 10);
 }
 
@@ -87,7 +83,7 @@ void Player::GameRevival() {
   isLive = true;
   IAttributes& a = playerData->attributes;
   a.Health = std::min(a.MaxHealth, a.MaxHealth + a.Health);
-  HeroineLinks::fillHealthBar(a.MaxHealth, a.MaxHealth);
+  if (HealthUI) HealthUI->HealthBarFiller(a.MaxHealth, a.MaxHealth);
   if (OnGameManager::Instance()->isHotGirlMode) HeroineLinks::setCompanionHealth(a.Health * 10);
 }
 
@@ -115,11 +111,12 @@ void Player::Beaten(EnemyMode mode, float damage) {
   });
   if (!landed) return;
   const bool barOn = !GlobalConfig::HasInstance() || GlobalConfig::Instance()->HPBarActive;
-  if (HealthUI) HealthUI->SetActive(barOn);
+  if (HealthUI) HealthUI->ShowUIHP(barOn);
   if (barOn) FillHealthBar();
 }
 
 engine::Routine Player::IEHurt() {
+  if (auto* flash = GetComponent<HurtFlash>()) flash->Flash();
   HeroineLinks::showHurtWarning(true);
   if (SoundManager::HasInstance()) SoundManager::Instance()->PlayPlayerHurting();
   co_await engine::WaitForSeconds{kHurtWarningTime};
@@ -136,7 +133,7 @@ void Player::Healing() { StartRoutine(IEHealing()); }
 
 engine::Routine Player::IEHealing() {
   co_await engine::WaitForSeconds{0.5f};
-  if (HealthUI) HealthUI->SetActive(true);
+  if (HealthUI) HealthUI->ShowUIHP(true);
   if (healingEffect) healingEffect->SetActive(true);
   for (int i = 0; i < kHealSteps; ++i) {
     if (playerData) playerData->attributes.HealingByPercent(kHealStepPercent);
@@ -147,9 +144,9 @@ engine::Routine Player::IEHealing() {
 }
 
 void Player::DeActiveHPBar(bool active) {
-  if (HealthUI) HealthUI->SetActive(active);
+  if (HealthUI) HealthUI->ShowUIHP(active);
 }
 
 void Player::FillHealthBar() {
-  if (playerData) HeroineLinks::fillHealthBar(playerData->GetHealth(), playerData->GetMaxHealth());
+  if (playerData && HealthUI) HealthUI->HealthBarFiller(playerData->GetHealth(), playerData->GetMaxHealth());
 }

@@ -2,10 +2,13 @@
 // fires every frame while she is live, takes hits, dies, is revived and is healed.
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "battle/effects/Billboard.h"
 #include "battle/enemies/EnemyMode.h"
 #include "battle/run/IGameSubscriber.h"
+#include "battle/heroine/PlayerCostume.h"
 #include "battle/heroine/PlayerData.h"
 #include "battle/heroine/PlayerFiewOfView.h"
 #include "battle/heroine/PlayerMovement.h"
@@ -22,16 +25,16 @@ class Player : public Tesk_Singleton<Player>, public IGameSubscriber {
   static constexpr int kHealSteps = 5;
   static constexpr float kHealStepPercent = 10;
 
+  engine::Ref<PlayerCostume> playerCostume;
   engine::Ref<PlayerMovement> playerMovement;
   engine::Ref<PlayerFiewOfView> fovPlayer;
   engine::Ref<PlayerData> playerData;
-  engine::Ref<engine::GameObject> HealthUI;
+  engine::Ref<Billboard> HealthUI;
   bool isLive = false;
   engine::Ref<engine::GameObject> healingEffect;
   std::vector<engine::Ref<engine::GameObject>> molotovTransform;
   bool isShowFirstArrow = false;
 
-  void OnCreated() override;
   void OnFirstFrame() override;
   void Tick() override;
 
@@ -49,7 +52,18 @@ class Player : public Tesk_Singleton<Player>, public IGameSubscriber {
   void Healing();
   void DeActiveHPBar(bool active);
 
+  // What the skills and the room chain ask of the heroine of the moment: alive with an enemy in
+  // view; a uniformly random visible enemy's position (none when she sees none); her current
+  // target's position; the guide arrow to the next door shown or hidden.
+  static bool SeesEnemy();
+  static std::optional<engine::Vec3> RandomVisibleTarget();
+  static std::optional<engine::Vec3> CurrentTargetPosition();
+  static void ShowArrow(bool show);
+  // The distance within which experience seeds fly to her (0 without her run data).
+  float LootRadius() const { return playerData ? playerData->lootRadius : 0.0f; }
+
   static void Describe(engine::Fields<Player>& f) {
+    f("playerCostume", &Player::playerCostume);
     f("playerMovement", &Player::playerMovement);
     f("fovPlayer", &Player::fovPlayer);
     f("playerData", &Player::playerData);
@@ -62,5 +76,4 @@ class Player : public Tesk_Singleton<Player>, public IGameSubscriber {
   engine::Routine IEHurt();
   engine::Routine IEHealing();
   void FillHealthBar();
-  void InstallLinks();
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/enemies/EnemyController.h"
+#include "battle/heroine/Facing.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Collider.h"
@@ -74,18 +75,9 @@ void PlayerFiewOfView::FindTargets() {
 }
 
 void PlayerFiewOfView::FaceToTarget() {
-  if (!currentTarget) return;
-  engine::Transform& self = transform();
-  engine::Vec3 to = currentTarget->transform().position() - self.position();
-  if (to.SqrMagnitude() < 1e-10f) return;
-  const engine::Quat look = engine::Quat::LookRotation(to);
-  const float t = std::min(1.0f, engine::Time::deltaTime() * turnSpeed);
-  const engine::Quat r = engine::Quat::Slerp(self.rotation(), look, t);
-  self.SetRotation(engine::Quat::Euler(0, r.EulerAngles().y, 0));
+  if (currentTarget) Facing::TurnTowards(transform(), currentTarget->transform().position(), turnSpeed);
 }
 
 engine::Vec3 PlayerFiewOfView::DirFromAngle(float degrees, bool isGlobal) const {
-  if (!isGlobal) degrees += transform().eulerAngles().y;
-  const float a = degrees * 3.14159265358979f / 180.0f;
-  return {std::sin(a), 0, std::cos(a)};
+  return Facing::DirFromAngle(transform(), degrees, isGlobal);
 }

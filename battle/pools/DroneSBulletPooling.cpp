@@ -1,6 +1,6 @@
 #include "battle/pools/DroneSBulletPooling.h"
 
-#include "battle/run/BattleLinks.h"
+#include "battle/heroine/Player.h"
 #include "battle/pools/PoolSpawn.h"
 
 ENGINE_REGISTER_COMPONENT(DroneSBulletPooling)
@@ -16,7 +16,7 @@ BulletDroneS* DroneSBulletPooling::SpawDroneBullet(engine::Vec3 pos, float dmg, 
     bullet->transform().SetPosition(pos);
     bullet->Seek(dmg, radius);
     _isHadObject = true;
-    if (!BattleLinks::heroineSeesEnemy()) return nullptr;
+    if (!Player::SeesEnemy()) return nullptr;
     bullet->gameObject().SetActive(true);
     return bullet;
   }

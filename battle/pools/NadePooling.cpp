@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "battle/run/BattleLinks.h"
+#include "battle/heroine/Player.h"
 #include "battle/pools/PoolSpawn.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/Rigidbody.h"
@@ -16,7 +16,7 @@ Grenade* NadePooling::SpawnNade(engine::Vec3 pos, float dmg, float radius) {
       [&](Grenade& g) {
         g.explosionDmg = dmg;
         g.radius = radius;
-        targetPos = BattleLinks::currentTargetPosition().value_or(pos);
+        targetPos = Player::CurrentTargetPosition().value_or(pos);
       },
       [this](Grenade& g) {
         if (auto* body = g.GetComponent<engine::Rigidbody>()) {

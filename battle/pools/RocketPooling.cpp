@@ -1,6 +1,6 @@
 #include "battle/pools/RocketPooling.h"
 
-#include "battle/run/BattleLinks.h"
+#include "battle/heroine/Player.h"
 #include "battle/pools/PoolSpawn.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -20,8 +20,8 @@ Rocket* RocketPooling::SpawnRocket(engine::Vec3 pos, float dmg, float radius) {
     rocket->explosionDmg = dmg;
     rocket->radius = radius;
     rocket->isSpawnFx = false;
-    if (!BattleLinks::heroineSeesEnemy()) return nullptr;
-    const std::optional<engine::Vec3> target = BattleLinks::randomVisibleTarget();
+    if (!Player::SeesEnemy()) return nullptr;
+    const std::optional<engine::Vec3> target = Player::RandomVisibleTarget();
     if (!target) return nullptr;
     targetPos = *target;
     if (auto* body = rocket->GetComponent<engine::Rigidbody>()) body->SetVelocity({});

@@ -1,5 +1,6 @@
 #include "battle/run/OnGameManager.h"
 
+#include "battle/heroine/Player.h"
 #include "battle/run/BattleLinks.h"
 #include "battle/rooms/Door.h"
 #include "battle/run/GAME_TAGS.h"
@@ -238,7 +239,7 @@ bool OnGameManager::SetRoomOpen() {
   if (currentRoomID + 1 >= static_cast<int>(rooms.size()) || !_isClearedRoom) return false;
   SetCurrentRoom(currentRoomID + 1);
   _isClearedRoom = false;
-  BattleLinks::deActiveArrow();
+  Player::ShowArrow(false);
   if (isHotGirlMode && currentRoomID > 1) BattleLinks::hotGirlStartNewRun();
   return true;
 }

@@ -20,7 +20,8 @@ class ShapeRenderer : public engine::WorldDrawable {
 
   void Draw(engine::Renderer& renderer, const engine::Camera& camera) override;
 
-  static void Describe(engine::Fields<ShapeRenderer>& f) {
+  template <class S>
+  static void Describe(engine::Fields<S>& f) {
     WorldDrawable::Describe(f);
     f("shape", &ShapeRenderer::shape);
     f("center", &ShapeRenderer::center);

@@ -5,6 +5,7 @@
 #include "battle/run/GAME_TAGS.h"
 #include "battle/heroine/Player.h"
 #include "equipment/EquipmentManager.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Collider.h"
@@ -14,6 +15,7 @@ ENGINE_REGISTER_COMPONENT(IBullet)
 void IBullet::OnCreated() { rb = engine::Ref<engine::Rigidbody>(GetComponent<engine::Rigidbody>()); }
 
 void IBullet::OnActivated() {
+  lifeLeft = kLifeTime;
   if (bullet) bullet->Play();
 }
 
@@ -34,10 +36,16 @@ void IBullet::SetBulletSize(engine::Vec3 size) {
 }
 
 void IBullet::PhysicsTick() {
-  // Once she is down nothing steers the bullets any more.
-  if (!Player::HasInstance() || !Player::Instance()->isLive) return;
   if (!rb) rb = engine::Ref<engine::Rigidbody>(GetComponent<engine::Rigidbody>());
+  // Bullets stop with her, and their flight time stands still until she is back.
+  if (!Player::HasInstance() || !Player::Instance()->isLive) {
+    if (rb) rb->SetVelocity({});
+    return;
+  }
   if (rb) rb->SetVelocity(transform().forward() * speed);
+  lifeLeft -= engine::Time::fixedDeltaTime();
+  // A miss into open space would otherwise never come back, and the pool would run dry.
+  if (lifeLeft <= 0) gameObject().SetActive(false);
 }
 
 void IBullet::OnContactEnter(engine::Collider& other) {

@@ -1,5 +1,5 @@
 // A bullet of the heroine's gun or of a drone: it flies straight along its forward axis until it
-// touches an enemy, an obstacle, a wall or the ground. A gun bullet rolls for a one-hit kill and
+// touches an enemy, an obstacle, a wall or the ground, or its flight time is up. A gun bullet rolls for a one-hit kill and
 // a critical hit before handing its damage to the enemy; a drone bullet hands plain damage.
 #pragma once
 
@@ -15,6 +15,8 @@ class IBullet : public engine::Component {
   // during the shot.
   static constexpr float kSpreadPooled = 10;
   static constexpr float kSpreadNew = 15;
+  // Seconds of flight after which a bullet that met nothing returns to its pool.
+  static constexpr float kLifeTime = 3;
 
   float speed = 20;
   float hitOffset = 0;
@@ -26,6 +28,8 @@ class IBullet : public engine::Component {
   // 0 flies straight at the target; 1 and 2 are the shotgun's side bullets.
   int bulletID = 0;
   engine::Vec3 targetPos;
+  // Flight left, in seconds of play.
+  float lifeLeft = kLifeTime;
 
   // Faces the target on the ground plane, then turns a side bullet by the spread.
   void Aim(const engine::Transform* target, int bullet, bool fromPool = true);

@@ -401,6 +401,38 @@ bool NavCrowd::SetDestination(AgentId id, Vec3 destination) {
   return true;
 }
 
+bool NavCrowd::SetPath(AgentId id, Vec3 destination, const NavPath& path) {
+  Impl& d = *impl_;
+  Impl::Agent* a = d.Find(id, "SetPath");
+  if (!a || !a->enabled) return false;
+  dtCrowdAgent* ag = d.EditableAgent(*a);
+  bool usable = ag && path.status != NavPathStatus::Invalid && !path.polygons.empty() && !path.corners.empty() &&
+                path.polygons.front() == ag->corridor.getFirstPoly();
+  for (size_t i = 0; usable && i < path.polygons.size(); ++i)
+    usable = d.nav.query->isValidPolyRef(path.polygons[i], &d.nav.walkFilter);
+  if (!usable) return SetDestination(id, destination);
+  const Vec3 end = path.corners.back();
+  a->destination = end;
+  a->destinationRef = path.polygons.back();
+  a->hasDestination = true;
+  a->pending = false;
+  // A search the crowd still runs would replace the corridor when it finishes.
+  if (InFlight(*ag)) d.crowd->resetMoveTarget(a->crowdIndex);
+  float target[3];
+  ToDt(end, target);
+  ag->corridor.setCorridor(target, path.polygons.data(), static_cast<int>(path.polygons.size()));
+  ag->boundary.reset();
+  ag->partial = path.status == NavPathStatus::Partial;
+  ag->targetRef = a->destinationRef;
+  dtVcopy(ag->targetPos, target);
+  ag->targetPathqRef = DT_PATHQ_INVALID;
+  ag->targetReplan = false;
+  ag->targetReplanTime = 0;
+  ag->targetState = DT_CROWDAGENT_TARGET_VALID;
+  d.Brake(*a, *ag);
+  return true;
+}
+
 void NavCrowd::ResetPath(AgentId id) {
   if (Impl::Agent* a = impl_->Find(id, "ResetPath")) impl_->ClearPath(*a, false);
 }

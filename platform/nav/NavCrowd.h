@@ -44,6 +44,10 @@ class NavCrowd {
   // False when the agent is disabled or the destination is off the mesh. A destination behind a
   // closed door is accepted: the path is then Partial and the agent stops at the door.
   bool SetDestination(AgentId id, Vec3 destination);
+  // Follows a path found for this agent (NavMesh::FindPath from where it stands to `destination`)
+  // without a search of its own. A path that no longer starts at the agent's polygon or crosses
+  // a polygon closed since is not taken: the destination is then set as by SetDestination.
+  bool SetPath(AgentId id, Vec3 destination, const NavPath& path);
   // Drops the path; the agent brakes with its acceleration.
   void ResetPath(AgentId id);
   // Drops the path and halts the agent at once.

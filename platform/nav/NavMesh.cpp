@@ -54,6 +54,8 @@ NavPath NavMesh::FindPath(Vec3 start, Vec3 end) const {
   path.status = partial ? NavPathStatus::Partial : NavPathStatus::Complete;
   path.corners.reserve(static_cast<size_t>(cornerCount));
   for (int i = 0; i < cornerCount; ++i) path.corners.push_back(FromDt(corners + i * 3));
+  static_assert(sizeof(dtPolyRef) == sizeof(std::uint32_t), "polygon ids are 32-bit (no DT_POLYREF64)");
+  path.polygons.assign(polys, polys + count);
   return path;
 }
 

@@ -24,6 +24,17 @@ bool NavMeshAgent::SetDestination(Vec3 target) {
   return crowd->SetDestination(id_, target);
 }
 
+bool NavMeshAgent::SetPath(Vec3 target, const NavPath& path) {
+  if (!IsActiveAndEnabled()) return false;
+  NavigationSystem& nav = NavigationSystem::Get();
+  NavCrowd* crowd = nav.crowd();
+  if (!crowd) return false;
+  if (id_ == kInvalidAgent) nav.Place(*this);
+  if (id_ == kInvalidAgent) return false;
+  destination_ = target;
+  return crowd->SetPath(id_, target, path);
+}
+
 bool NavMeshAgent::CalculatePath(Vec3 target, NavPath& path) const {
   path = {};
   auto* nav = Engine::Current().GetSystem<NavigationSystem>();

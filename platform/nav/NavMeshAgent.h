@@ -33,6 +33,9 @@ class NavMeshAgent : public Component {
   bool SetDestination(Vec3 target);
   // A path from the agent to the target, without walking it; false when none could be made.
   bool CalculatePath(Vec3 target, NavPath& path) const;
+  // Walks a path that CalculatePath just gave, without planning it again; falls back to
+  // SetDestination(target) when the agent has moved off the path's first polygon since.
+  bool SetPath(Vec3 target, const NavPath& path);
   // Moves the agent there at once (snapped to the mesh); false when the point is off the mesh.
   bool Warp(Vec3 position);
   void ResetPath();

@@ -2,6 +2,7 @@
 // Nothing here depends on Recast/Detour so scene code can fill it freely.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/engine/Math.h"
@@ -52,6 +53,9 @@ struct NavPath {
   // Straight-path points from the (snapped) start to the end or, for a partial path, to the
   // point nearest the goal that can be reached.
   std::vector<Vec3> corners;
+  // The mesh's own ids of the polygons the path crosses, start first: an agent handed the path
+  // follows it without searching again (NavMeshAgent::SetPath).
+  std::vector<std::uint32_t> polygons;
 };
 
 struct NavRayHit {

@@ -99,18 +99,18 @@ TEST_P(DamageRollTest, RollsReachTheEnemy) {
   equipment_test::WearGrades(IEquipment_TYPE::HELMET, {{Grade_Attack_Type::CritDamage, static_cast<float>(c.critPercent - 10)}});
   equipment_test::WearGrades(IEquipment_TYPE::GLOVE, {{Grade_Attack_Type::OneHit, c.oneHit}});
   EnemyController& enemy = w.Enemy({0, 0, 5}, c.enemy);
-  enemy.Health = 1000;
+  enemy.enemyData->Health = 1000;
   w.Bullets();
   w.eng.Frames(1);
   for (int i = 0; i < 20; ++i) {
     SCOPED_TRACE(i);
-    enemy.Health = 1000;
+    enemy.enemyData->Health = 1000;
     enemy.isDead = false;
     enemy.gameObject().SetActive(true);
     IBullet* b = PlayerBulletPooling::Instance()->SpawnBullet(0.65f, 0, w.hero->transform(), c.damage, nullptr, 0);
     ASSERT_NE(b, nullptr);
     b->CalculatePlayerDamage(*enemy.GetComponent<engine::Collider>());
-    EXPECT_FLOAT_EQ(enemy.Health, c.healthAfter);
+    EXPECT_FLOAT_EQ(enemy.enemyData->Health, c.healthAfter);
     b->Deactive();
   }
 }
@@ -135,8 +135,8 @@ TEST(BulletTest, TheLoopFiresAtTheNearestEnemyAndHitsIt) {
   w.eng.Frames(20);
   EXPECT_LT(gun->cartridge, 35);
   // Each bullet carries the starter attack of 30.
-  EXPECT_LT(target.Health, 100);
-  EXPECT_EQ(static_cast<int>(100 - target.Health) % 30, 0);
+  EXPECT_LT(target.enemyData->Health, 100);
+  EXPECT_EQ(static_cast<int>(100 - target.enemyData->Health) % 30, 0);
   w.eng.Frames(60);
   EXPECT_TRUE(target.isDead);
   EXPECT_EQ(w.game->killedEnemy, 1);
@@ -156,7 +156,7 @@ TEST(BulletTest, AnEnemyBehindAWallIsNotShotAndBulletsStopAtTheWall) {
   ASSERT_NE(b, nullptr);
   w.eng.Frames(30);
   EXPECT_FALSE(b->gameObject().activeSelf());
-  EXPECT_EQ(hidden.Health, 100);
+  EXPECT_EQ(hidden.enemyData->Health, 100);
 }
 
 TEST(BulletTest, AShotgunShotTakesOneRoundAndSpreadsThreeBullets) {
@@ -193,6 +193,39 @@ TEST(UpgradeTest, PickedGunGetsTheTiersOfTheSkillLevel) {
   EXPECT_NEAR(gun.flash->transform().localScale().x, 1.69f, 1e-5f);
   upgrades.SetupWeaponUpgradePickItem(9);
   EXPECT_FLOAT_EQ(gun.bulletSize, 1);
+}
+
+}  // namespace
+}  // namespace hero_test
+
+namespace hero_test {
+namespace {
+
+TEST(BulletTest, AMissEndsAfterItsFlightTimeWhichStandsStillWhileSheIsDown) {
+  HeroWorld w;
+  w.StartRun();
+  auto& pool = w.Bullets(1);
+  w.eng.Frames(1);
+  auto& from = engine::GameObject::Create("Muzzle");
+  from.transform().SetPosition({0, 1, 0});
+  // Drone bullets are the same bullets and end the same way.
+  for (bool gun : {true, false}) {
+    SCOPED_TRACE(gun ? "gun bullet" : "drone bullet");
+    IBullet* b = pool.SpawnBullet(0.65f, 0, from.transform(), 10, nullptr, 0);
+    ASSERT_NE(b, nullptr);
+    b->playerBullet = gun;
+    w.eng.Frames(50, 0.02f);
+    w.hero->isLive = false;
+    const engine::Vec3 held = b->transform().position();
+    w.eng.Frames(200, 0.02f);
+    EXPECT_TRUE(b->gameObject().activeSelf());
+    EXPECT_LT(engine::Vec3::Distance(b->transform().position(), held), 0.5f) << "it stops with her";
+    w.hero->isLive = true;
+    w.eng.Frames(95, 0.02f);
+    EXPECT_TRUE(b->gameObject().activeSelf());
+    w.eng.Frames(10, 0.02f);
+    EXPECT_FALSE(b->gameObject().activeSelf()) << "back in the pool after 3 s of flight";
+  }
 }
 
 }  // namespace

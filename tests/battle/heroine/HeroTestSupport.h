@@ -51,6 +51,7 @@ struct HeroWorld : battle_test::BattleWorld {
     go->SetActive(true);
     auto* enemy = go->GetComponent<EnemyController>();
     enemy->SetUpEnemy(1);
+    enemy->isCanPlayerDetect = true;
     return *enemy;
   }
 

@@ -46,7 +46,7 @@ TEST(HeroineSceneTest, StartsInTheFirstRoomFollowedByTheCameraAndFightsBack) {
   w.eng.Frames(3);
   const engine::Vec3 door = game->GetNextDoorForArrow()->position() - arrow.transform().position();
   EXPECT_GT(engine::Vec3::Dot(arrow.transform().forward(), door.Normalized()), 0.999f);
-  BattleLinks::deActiveArrow();
+  Player::ShowArrow(false);
   EXPECT_FALSE(arrow.activeSelf());
 
   hero.playerMovement->SetInput(1, 0);
@@ -61,6 +61,7 @@ TEST(HeroineSceneTest, StartsInTheFirstRoomFollowedByTheCameraAndFightsBack) {
   EnemyController* enemy = EnemiesPooling::Instance()->SpawEnemy(true, 0, {-4, 0, 4}, nullptr);
   ASSERT_NE(enemy, nullptr);
   enemy->SetUpEnemy(1);
+  enemy->isCanPlayerDetect = true;
   const int killed = game->killedEnemy;
   w.eng.Frames(180);
   EXPECT_EQ(game->killedEnemy, killed + 1);

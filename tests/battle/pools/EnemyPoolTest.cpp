@@ -113,7 +113,7 @@ TEST(EnemyControllerTest, DiesOnceAtOneHealthAndReturnsToThePool) {
   PoolWorld w;
   EnemyController* enemy = w.Melee(0);
   enemy->SetUpEnemy(2);
-  EXPECT_EQ(enemy->MaxHealth, 200);
+  EXPECT_EQ(enemy->enemyData->MaxHealth, 200);
   enemy->Beaten(198, false, false, -1, false);
   EXPECT_TRUE(enemy->gameObject().activeSelf());
   enemy->Beaten(1, false, false, -1, false);
@@ -126,7 +126,7 @@ TEST(EnemyControllerTest, DiesOnceAtOneHealthAndReturnsToThePool) {
   EnemyController* again = w.Melee(0);
   ASSERT_EQ(again, enemy);
   again->SetUpEnemy(5);
-  EXPECT_EQ(again->Health, 200);
+  EXPECT_EQ(again->enemyData->Health, 200);
   again->Beaten(0, false, false, -1, true);
   EXPECT_EQ(w.game->killedEnemy, 2);
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 
+#include "battle/heroine/Player.h"
 #include "battle/pools/DeadFxPooling.h"
 #include "battle/pools/DroneSBulletPooling.h"
 #include "battle/pools/EffectPooler.h"
@@ -180,8 +181,17 @@ TEST(LaunchPoolTest, RocketsAndStrongDroneBulletsWaitForAVisibleEnemy) {
   EXPECT_EQ(drones.SpawDroneBullet({}, 10, 2), nullptr);
   EXPECT_FALSE(drones.rockets[0]->gameObject().activeSelf());
 
-  BattleLinks::heroineSeesEnemy = [] { return true; };
-  BattleLinks::randomVisibleTarget = [] { return std::optional<engine::Vec3>(engine::Vec3{5, 0, 9}); };
+  // A live heroine whose last scan saw one enemy.
+  auto& heroGo = engine::GameObject::Create("Heroine");
+  auto& fov = heroGo.AddComponent<PlayerFiewOfView>();
+  auto& hero = heroGo.AddComponent<Player>();
+  hero.fovPlayer = &fov;
+  hero.isLive = true;
+  auto& seen = engine::GameObject::Create("Seen");
+  seen.transform().SetPosition({5, 0, 9});
+  fov.visibleTargets.emplace_back(&seen);
+  fov.currentTarget = &seen;
+  fov.enemyDetected = true;
   Rocket* rocket = rockets.SpawnRocket({0, 1, 0}, 10, 2);
   ASSERT_NE(rocket, nullptr);
   EXPECT_TRUE(rocket->isFlying);
@@ -219,8 +229,8 @@ TEST(EffectPoolTest, BusyEffectListsAlwaysGrow) {
   Fill<EnemyBullet>(bullets, bullets.Bullets, 1);
   EnemyBullet* shot = bullets.SpawnBullet(bullets.transform(), 20);
   ASSERT_NE(shot, nullptr);
-  EXPECT_EQ(shot->damage, 20);
-  EXPECT_EQ(shot->lifeTime, 2.5f);
+  EXPECT_EQ(shot->_damage, 20);
+  EXPECT_EQ(shot->timer, 2.5f);
   EXPECT_EQ(effects.enemyMuzzleFxs.size(), 3u);
 }
 

@@ -2,6 +2,7 @@
 // first room through the mini-boss to the boss, and rooms whose content cannot be served.
 #include <gtest/gtest.h>
 
+#include "battle/heroine/Player.h"
 #include "battle/rooms/Door.h"
 #include "battle/enemies/EnemiesManager.h"
 #include "battle/pools/EnemiesPooling.h"
@@ -50,7 +51,7 @@ struct ChainWorld : BattleWorld {
   engine::GameObject* hero = nullptr;
   EnemiesPooling* pool = nullptr;
   int bossWarnings = 0;
-  int arrows = 0;
+  engine::GameObject* arrow = nullptr;
 
   explicit ChainWorld(int roomCount, int pointsPerRoom = 3) {
     LevelsConfig& level = *LevelsConfig::Instance();
@@ -58,7 +59,6 @@ struct ChainWorld : BattleWorld {
     level.AddPerRoom = 0;
     level.TimerSpawnPerRoom = 2;
     BattleLinks::showBossWarning = [this] { ++bossWarnings; };
-    BattleLinks::activeArrow = [this] { ++arrows; };
     User().SetIsFirstTimePlay(false);
     game->EnemiesOnLevel.meleEnemies = {0};
     game->EnemiesOnLevel.rangeEnemies = {0};
@@ -74,6 +74,12 @@ struct ChainWorld : BattleWorld {
     hero = &engine::GameObject::Create("Heroine");
     hero->SetTag("Player");
     hero->AddComponent<engine::BoxCollider>();
+    // Her guide arrow, which a mini-boss's death shows.
+    auto& movement = hero->AddComponent<PlayerMovement>();
+    hero->AddComponent<Player>().playerMovement = &movement;
+    arrow = &engine::GameObject::Create("Arrow", &hero->transform());
+    arrow->SetActive(false);
+    movement.dirrectArrow = arrow;
     for (int i = 0; i < roomCount; ++i) {
       auto& go = engine::GameObject::Create("Room" + std::to_string(i));
       auto& room = go.AddComponent<RoomManager>();
@@ -105,7 +111,7 @@ struct ChainWorld : BattleWorld {
 
   EnemyController* Closing(RoomManager& room, EnemyMode mode) {
     for (const auto& e : room.listEnemyOnRoom)
-      if (e && e->enemyMode == mode) return e.Get();
+      if (e && e->mode() == mode) return e.Get();
     return nullptr;
   }
 };
@@ -143,7 +149,7 @@ TEST(RoomChainTest, ClearedRoomsOpenTheNextDoorAndTheLastRoomEndsWithTheBoss) {
   EXPECT_EQ(w.game->totalEnemy, 3 + 3 + 4 + 1);
   miniBoss->Beaten(1e9f, false, false, -1, false);
   EXPECT_TRUE(w.game->_isClearedRoom);
-  EXPECT_EQ(w.arrows, 1);
+  EXPECT_TRUE(w.arrow->activeSelf());
 
   w.Touch(*w.doors[1]);
   EXPECT_TRUE(w.doors[1]->isOpened);

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include "battle/heroine/Player.h"
 #include "battle/pools/DeadFxPooling.h"
 #include "battle/rooms/Door.h"
 #include "battle/pools/EffectPooler.h"
@@ -71,6 +72,8 @@ TEST(LevelSceneTest, EnemiesChaseTheHeroineOnlyWhereTheyCanReachHer) {
   auto& hero = engine::GameObject::Create("Heroine");
   hero.SetTag("Player");
   hero.transform().SetPosition({0, 0, -3});
+  // Enemies chase only a heroine who is alive in the run.
+  hero.AddComponent<Player>().isLive = true;
   eng.Frames(2);
   EnemiesPooling& pool = *EnemiesPooling::Instance();
   EnemyController* near = pool.SpawEnemy(true, 0, {4, 0, 4}, nullptr);

@@ -98,6 +98,37 @@ TEST(NavCrowdPathTest, RemainingDistanceCoversTheWholeWindingPath) {
   EXPECT_LT(crowd.RemainingDistance(id), 0.3f);
 }
 
+TEST_F(NavCrowdTest, AHandedPathIsWalkedWithoutASearchOfItsOwn) {
+  auto crowd = MakeCrowd();
+  const Vec3 start{3, 0, 2}, goal{0, 0, 16};
+  AgentId id = crowd->AddAgent(start, 0.5f, 3.5f, 8, 0);
+  const engine::NavPath path = mesh_->FindPath(crowd->Position(id), goal);
+  ASSERT_EQ(path.status, NavPathStatus::Complete);
+  ASSERT_FALSE(path.polygons.empty());
+  ASSERT_TRUE(crowd->SetPath(id, goal, path));
+  // Complete before the crowd has run: a destination alone would still be waiting for its search.
+  EXPECT_EQ(crowd->PathStatus(id), NavPathStatus::Complete);
+  AgentId other = crowd->AddAgent({-3, 0, 2}, 0.5f, 3.5f, 8, 0);
+  ASSERT_TRUE(crowd->SetDestination(other, {-3, 0, 18}));
+  EXPECT_EQ(crowd->PathStatus(other), NavPathStatus::Partial);
+  for (int step = 0; step < 600; ++step) crowd->Update(kStep);
+  EXPECT_LT(FlatDistance(crowd->Position(id), goal), 0.3f);
+
+  // A path planned from somewhere else, or through a door closed since, is not taken as it is:
+  // the destination is searched afresh.
+  const engine::NavPath elsewhere = mesh_->FindPath({3, 0, 2}, {3, 0, 17});
+  ASSERT_TRUE(crowd->SetPath(id, {3, 0, 17}, elsewhere));
+  for (int step = 0; step < 300; ++step) crowd->Update(kStep);
+  EXPECT_LT(FlatDistance(crowd->Position(id), {3, 0, 17}), 0.3f);
+  const engine::NavPath back = mesh_->FindPath(crowd->Position(id), start);
+  ASSERT_EQ(back.status, NavPathStatus::Complete);
+  ASSERT_TRUE(mesh_->SetDoorOpen(kDoorId, false));
+  ASSERT_TRUE(crowd->SetPath(id, start, back));
+  for (int step = 0; step < 600; ++step) crowd->Update(kStep);
+  EXPECT_EQ(crowd->PathStatus(id), NavPathStatus::Partial);
+  EXPECT_GT(crowd->Position(id).z, kWallZ);
+}
+
 TEST_F(NavCrowdTest, AgentBehindClosedDoorNeverReachesTarget) {
   auto crowd = MakeCrowd();
   ASSERT_TRUE(mesh_->SetDoorOpen(kDoorId, false));
