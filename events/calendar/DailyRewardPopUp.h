@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "events/calendar/DailyRewardElementUI.h"
+#include "events/calendar/LoginCalendar.h"
 #include "events/calendar/RewardDailyUI.h"
 #include "framework/PopupUI.h"
 #include "platform/prefs/DateTime.h"
@@ -27,6 +28,8 @@ class DailyRewardPopUp : public PopupUI<DailyRewardPopUp> {
   void OnCreated() override;
   void OnActivated() override;
   void OnElementClaim(int i);
+  // Pays the reward of day 1..7 (LoginCalendar::PayDayReward).
+  bool SetReward(int day) { return LoginCalendar::PayDayReward(day); }
   void SetUpTotalReward();
   void SetUpTxtTotalDay();
   void SetTimeToRefreshDaily();
