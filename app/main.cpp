@@ -18,8 +18,8 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/Screen.h"
 #include "data/USER_DATA.h"
-#include "events/EventPopups.h"
 #include "home/BottomUI.h"
+#include "home/HomePanel.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 namespace {
@@ -60,9 +60,8 @@ void Usage(std::FILE* out) {
                "  --tab NAME             show this tab of the home hub once it is up: Shop, Equipment, Battle,\n"
                "                         Challenge or Evolution; the player counts as returning, so the\n"
                "                         launch leads to Home (previews, reference images)\n"
-               "  --popup NAME           with --tab (Battle by default), also open this popup of the battle tab:\n"
-               "                         BeginnerMissionPopup, QuestPopup, DailyRewardPopUp, ExpansionGrantPopup\n"
-               "                         or AdventureChestPopup (previews)\n"
+               "  --popup NAME           open popup NAME (e.g. SelectLevelPopup) over the home hub; as --tab,\n"
+               "                         the player counts as returning\n"
                "  --size WxH             logical screen size instead of 720x1280 (other screen shapes)\n"
                "  --help                 show this text\n"
                "Without --frames the game runs until its window is closed.\n");
@@ -164,12 +163,7 @@ bool ParseArgs(int argc, char** argv, Options& o) {
     } else if (a == "--popup") {
       const char* v = next("a popup name");
       if (!v) return false;
-      if (!EventPopups::IsEventPopup(v)) {
-        std::fprintf(stderr, "--popup: '%s' is not a popup of the battle tab\n", v);
-        return false;
-      }
       o.popup = v;
-      if (o.tab.empty()) o.tab = "Battle";
     } else if (a == "--size") {
       const char* v = next("a size WxH");
       if (!v) return false;
@@ -243,15 +237,11 @@ int main(int argc, char** argv) {
       return 1;
     }
 
-    if (!opt.tab.empty()) {
+    if (!opt.tab.empty() || !opt.popup.empty()) {
       // A preview of the hub: the player counts as returning, so the launch leads to Home.
       engine::PlayerPrefs::SetInt(USER_DATA::IsFirstTimePlay, 0);
-      BottomUI::previewTab = BottomUI::TabByName(opt.tab);
-    }
-    if (!opt.popup.empty()) {
-      engine::SceneManager::AddSceneLoadedListener([popup = opt.popup](engine::Scene& scene) {
-        if (scene.name() == "Home") EventPopups::Open(popup);
-      });
+      if (!opt.tab.empty()) BottomUI::previewTab = BottomUI::TabByName(opt.tab);
+      HomePanel::previewPopup = opt.popup;
     }
     std::string error;
     if (!engine::SceneManager::LoadScene(opt.scene, &error)) {

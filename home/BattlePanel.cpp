@@ -25,6 +25,7 @@
 #include "home/HomePanel.h"
 #include "home/HomeUi.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/prefs/Clock.h"
 #include "platform/tween/Tween.h"
 #include "services/AdsManager.h"
@@ -262,6 +263,18 @@ void BattlePanel::UpdateUIBtnStart() {
 // spend twice; a run is under way from the first tap until the level scene replaces this one.
 bool BattlePanel::RunStarting() const { return waitingForVideo_ || runStarting_; }
 
+// A stage whose level scenes are not in the content yet says so instead of leaving the player on a
+// loading screen that goes nowhere.
+bool BattlePanel::CurrentLevelPlayable() {
+  LevelsConfig* levels = LevelsConfig::Instance();
+  IStage* stage = levels->CurrentStageData();
+  const std::string scene = LevelsConfig::SceneName(levels->CurrentStage(), stage ? stage->CurrentLevelInStage() : 0);
+  if (engine::SceneManager::SceneExists(scene)) return true;
+  engine::Log::Warning("BattlePanel: no level scene \"" + scene + "\" in the content");
+  UIHelper::ShowSmallMessage("This level is not open yet. Choose another stage.");
+  return false;
+}
+
 void BattlePanel::OnPlayButtonClicked() {
   home_ui::Click();
   if (TutorialManager::Instance()->isInTutoral && !TutorialOneDone()) {
@@ -270,7 +283,7 @@ void BattlePanel::OnPlayButtonClicked() {
   }
   UserData* user = User();
   if (!user || user->CurrentEnergy() < kEnergyPerRun) return;
-  if (RunStarting()) return;
+  if (RunStarting() || !CurrentLevelPlayable()) return;
   CheckLevelForWarning(false, [this] { StartRunWithEnergy(); });
 }
 
@@ -287,7 +300,7 @@ void BattlePanel::StartRunWithEnergy() {
 
 void BattlePanel::OnPlayByVideoClicked() {
   home_ui::Click();
-  if (RunStarting()) return;
+  if (RunStarting() || !CurrentLevelPlayable()) return;
   CheckLevelForWarning(true, [this] { StartRunAfterVideo(); });
 }
 

@@ -80,6 +80,7 @@ class BattlePanel : public Tesk_Singleton<BattlePanel> {
   void StartRunWithEnergy();
   void StartRunAfterVideo();
   bool RunStarting() const;
+  static bool CurrentLevelPlayable();
   bool waitingForVideo_ = false;
   bool runStarting_ = false;
 };

@@ -3,6 +3,8 @@
 #include "data/DataManager.h"
 #include "data/LevelsConfig.h"
 #include "data/UserData.h"
+#include "events/EventPopups.h"
+#include "framework/UIHelper.h"
 #include "home/BattlePanel.h"
 #include "home/BottomUI.h"
 #include "home/HomeLinks.h"
@@ -55,6 +57,11 @@ void HomePanel::OnFirstFrame() {
   if (engine::GameObject* talent = talentPanel.Get()) {
     talent->SetActive(true);
     HomeLinks::talentWarmUp(*talent);
+  }
+  if (!previewPopup.empty()) {
+    // The battle tab's mission popups open with the set-up their buttons give them.
+    if (!EventPopups::Open(previewPopup)) UIHelper::ShowPopUp(previewPopup);
+    previewPopup.clear();
   }
 }
 

@@ -3,6 +3,8 @@
 // dice-board event.
 #pragma once
 
+#include <string>
+
 #include "framework/Tesk_Singleton.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/ui/Button.h"
@@ -17,6 +19,9 @@ class HomePanel : public Tesk_PersistentSingleton<HomePanel> {
   engine::Ref<engine::Button> BtnEventLuckyDice;
   engine::Ref<engine::GameObject> talentPanel;
   engine::Ref<engine::GameObject> dailyEventPanel;
+
+  // A popup to open once the hub is up (previews and reference images).
+  inline static std::string previewPopup;
 
   void OnCreated() override;
   void OnFirstFrame() override;

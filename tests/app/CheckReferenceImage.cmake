@@ -1,8 +1,15 @@
-# Runs the game headless on the loading-screen scene for 90 frames and compares its screenshot
-# with the reference image. With -DUPDATE=ON the screenshot becomes the new reference.
+# Runs the game headless on a fresh data folder for FRAMES frames (90) with the options in ARGS
+# (a ;-list; the loading-screen scene when none are given) and compares its screenshot with the
+# reference image. With -DUPDATE=ON the screenshot becomes the new reference.
+if(NOT FRAMES)
+  set(FRAMES 90)
+endif()
+if(NOT ARGS)
+  set(ARGS --scene LoadingScreen)
+endif()
 file(REMOVE_RECURSE "${OUT}")
 file(MAKE_DIRECTORY "${OUT}")
-execute_process(COMMAND "${GAME}" --headless --frames 90 --scene LoadingScreen --screenshot "${OUT}/shot.png"
+execute_process(COMMAND "${GAME}" --headless --frames ${FRAMES} ${ARGS} --screenshot "${OUT}/shot.png"
                         --data-dir "${OUT}/data"
                 RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)

@@ -12,14 +12,9 @@ namespace {
 using Id = BottomButtonCustomIdentity;
 
 engine::GameObject& Slot(const char* tab) {
-  engine::GameObject* go = engine::GameObject::Find(std::string("Home/Canvas/BottomBar/") + tab);
+  engine::GameObject* go = engine::GameObject::Find(std::string("Home/Canvas/BottomBar/Row/") + tab);
   EXPECT_NE(go, nullptr) << tab;
   return *go;
-}
-
-bool PageShown(const char* tab) {
-  engine::GameObject* go = engine::GameObject::Find(std::string("Home/Canvas/Pages/") + tab);
-  return go && go->activeInHierarchy();
 }
 
 TEST(BottomUITest, TapsShowOnePageAtATimeAndTheHomeTabComesFirst) {
@@ -29,7 +24,7 @@ TEST(BottomUITest, TapsShowOnePageAtATimeAndTheHomeTabComesFirst) {
   auto shown = [&] {
     std::string s;
     for (const char* p : pages)
-      if (PageShown(p)) s += std::string(s.empty() ? "" : ",") + p;
+      if (home_test::PageShown(p)) s += std::string(s.empty() ? "" : ",") + p;
     return s;
   };
   EXPECT_EQ(shown(), "Battle");
@@ -55,20 +50,20 @@ TEST(BottomUITest, TheChallengeTabOpensOnlyOnceTheFirstStageIsCleared) {
   EXPECT_TRUE(BottomUI::Instance()->lockObj->activeSelf());
 
   w.Tap(Slot("Challenge"));
-  EXPECT_FALSE(PageShown("Challenge"));
-  EXPECT_TRUE(PageShown("Battle"));
+  EXPECT_FALSE(home_test::PageShown("Challenge"));
+  EXPECT_TRUE(home_test::PageShown("Battle"));
   EXPECT_TRUE(hint->activeSelf());
   w.Frames(70);
   EXPECT_FALSE(hint->activeSelf()) << "the hint goes after a second";
 
   // Code may open the tab all the same.
   BottomUI::Instance()->SwitchTab(Id::Challenge);
-  EXPECT_TRUE(PageShown("Challenge"));
+  EXPECT_TRUE(home_test::PageShown("Challenge"));
 
   LevelsConfig::Instance()->stages[0].SetClearedLevelInStage(4);
   BottomUI::Instance()->SwitchTab(Id::Home);
   w.Tap(Slot("Challenge"));
-  EXPECT_TRUE(PageShown("Challenge"));
+  EXPECT_TRUE(home_test::PageShown("Challenge"));
 }
 
 TEST(BottomUITest, TheEvolutionTabShowsTokensInsteadOfEnergy) {

@@ -24,6 +24,12 @@ namespace home_test {
 
 inline std::string ActiveScene() { return engine::SceneManager::GetActiveScene().name(); }
 
+// Whether the page of a tab ("Shop", "Battle", ...) is what the hub shows.
+inline bool PageShown(const std::string& tab) {
+  engine::GameObject* go = engine::GameObject::Find("Home/Canvas/Pages/" + tab);
+  return go && go->activeInHierarchy();
+}
+
 class HomeWorld : public launch_test::Launches {
  public:
   HomeWorld() { HomeLinks::Reset(); }

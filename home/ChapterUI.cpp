@@ -1,0 +1,3 @@
+#include "home/ChapterUI.h"
+
+ENGINE_REGISTER_COMPONENT(ChapterUI)
