@@ -33,6 +33,19 @@ function(game_link_all target)
   target_link_libraries(${target} PRIVATE ${libs})
 endfunction()
 
+# The whole game as one shared library, made the first time a test asks for it. Test executables
+# link it instead of every object library, so each holds only its own objects: the game's objects
+# are linked once, not once per test executable (which cost minutes of linking and gigabytes of
+# disk per build). Self-registering component types still register: the library is loaded whole.
+function(game_link_shared target)
+  if(NOT TARGET game_all)
+    get_property(libs GLOBAL PROPERTY GAME_LIBS)
+    add_library(game_all SHARED "${CMAKE_SOURCE_DIR}/cmake/GameAll.cpp")
+    target_link_libraries(game_all PUBLIC ${libs})
+  endif()
+  target_link_libraries(${target} PRIVATE game_all)
+endfunction()
+
 # game_tests(<name> SOURCES <files>... [LIBS <libs>...]): one GoogleTest executable, discovered
 # by CTest. Without LIBS it links every game library; a library that stands alone (no engine)
 # may name only itself so that its tests build without the rest.
@@ -42,7 +55,7 @@ function(game_tests name)
   if(GT_LIBS)
     target_link_libraries(${name} PRIVATE ${GT_LIBS})
   else()
-    game_link_all(${name})
+    game_link_shared(${name})
   endif()
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE GAME_SOURCE_DIR="${CMAKE_SOURCE_DIR}")

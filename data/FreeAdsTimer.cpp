@@ -1,5 +1,8 @@
 #include "data/FreeAdsTimer.h"
 
+#include <algorithm>
+
+#include "data/AwayTimeLedger.h"
 #include "data/RemoteConfig.h"
 #include "platform/engine/Log.h"
 #include "platform/prefs/Clock.h"
@@ -12,6 +15,18 @@ void FreeAdsTimer::OnFirstFrame() {
   if (today != engine::PlayerPrefs::GetInt(LastDayTimerKey, 0)) {
     ResetShowedCount();
     engine::PlayerPrefs::SetInt(LastDayTimerKey, today);
+  }
+  CatchUpTimeAway();
+}
+
+// The shop's cooldowns count on game time while the game runs, so only the time it was closed
+// is taken off, once, at launch: a screen opened later in the session must not take the time it
+// has been running off again.
+void FreeAdsTimer::CatchUpTimeAway() {
+  for (AdTimer* t : {coin.Get(), cash.Get(), silver_box.Get(), metal_box.Get(), super_box.Get(), rolling_dice.Get()}) {
+    if (!t || t->time_left() <= 0) continue;
+    const int64_t away = AwayTimeLedger::Claim("AdTimer." + t->ID);
+    if (away > 0) t->set_time_left(static_cast<int>(std::max<int64_t>(0, t->time_left() - away)));
   }
 }
 

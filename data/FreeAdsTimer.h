@@ -1,6 +1,6 @@
 // Holds the limits of the free-reward video offers: six shop and dice offers and two evolution
 // offers. Resets the daily view counts at the first launch of a day, takes the limits from the
-// remote configuration and catches the evolution cooldowns up on the time the game was away.
+// remote configuration and catches the cooldowns up on the time the game was away.
 #pragma once
 
 #include "data/AdTimer.h"
@@ -26,6 +26,8 @@ class FreeAdsTimer : public Tesk_PersistentSingleton<FreeAdsTimer> {
   void SetupRemoteConfig();
   void ResetTime();
   void ResetShowedCount();
+  // Takes the time the game was closed off the six offers' cooldowns (once per launch).
+  void CatchUpTimeAway();
 
   static void Describe(engine::Fields<FreeAdsTimer>& f) {
     f("coin", &FreeAdsTimer::coin);

@@ -19,7 +19,7 @@ void CaughtItemBase::ShowItem(const IEquipment& definition, int rankFromOne) {
   if (engine::Image* bg = itemBg.Get()) {
     const int index = rank.FromZero();
     bg->sprite = index >= 0 && index < static_cast<int>(manager.rankSprites.size()) ? manager.rankSprites[index] : "";
-    bg->color = bg->sprite.empty() ? engine::Color::Lerp(kPanel, rankColor, 0.45f) : engine::Color::White();
+    bg->color = bg->sprite.empty() ? engine::Color::Lerp(kPanel, rankColor, 0.3f) : engine::Color::White();
   }
   if (engine::Image* icon = itemIcon.Get()) icon->sprite = definition.preview;
   if (engine::Text* label = rankLabel.Get()) {

@@ -12,10 +12,18 @@
 #include "framework/POPUP_NAME.h"
 #include "framework/UIHelper.h"
 #include "home/HomeLinks.h"
+#include "home/shop/ChestOpenVFX.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/SceneManager.h"
 
 ENGINE_REGISTER_COMPONENT(CaughtItemsPopup)
+
+void CaughtItemsPopup::Describe(engine::Fields<CaughtItemsPopup>& f) {
+  PopupUI::Describe(f);
+  f("caughtItemElements", &CaughtItemsPopup::caughtItemElements)("vfx", &CaughtItemsPopup::vfx)(
+      "claimButton", &CaughtItemsPopup::claimButton);
+}
 
 namespace {
 
@@ -48,6 +56,12 @@ bool CaughtItemsPopup::Open(SupplyBoxType boxType, int pull, bool isDailyShop) {
   return true;
 }
 
+bool CaughtItemsPopup::CanOpen() {
+  if (instance()) return true;
+  const engine::GameObject* root = engine::GameObject::Find(UIHelper::kPopupsRoot);
+  return root && root->activeInHierarchy() && engine::TemplateExists(std::string("Popups/") + POPUP_NAME::CaughtItemsPopup);
+}
+
 void CaughtItemsPopup::OnCreated() {
   PopupUI::OnCreated();
   if (IsStripped()) return;
@@ -59,6 +73,9 @@ void CaughtItemsPopup::OnCreated() {
 
 void CaughtItemsPopup::OnActivated() {
   PopupUI::OnActivated();
+  // The reveal is what the player sees; a window stays only as the plain result list of a popup
+  // without a reveal.
+  if (vfx && window) window->SetActive(false);
 }
 
 void CaughtItemsPopup::OnDestroyed() {
@@ -100,6 +117,10 @@ void CaughtItemsPopup::OpenSupplyBox(SupplyBoxType boxType, int pull, bool isDai
 }
 
 void CaughtItemsPopup::ShowVFX(int pull, SupplyBoxType type, bool isDailyShop) {
+  if (ChestOpenVFX* reveal = vfx.Get()) {
+    reveal->ShowVFX(pull, static_cast<int>(type), isDailyShop);
+    return;
+  }
   for (int i = 0; i < pull; ++i)
     if (caughtItemElements[i]) caughtItemElements[i]->gameObject().SetActive(true);
 }

@@ -18,6 +18,7 @@
 #include "platform/engine/TypeRegistry.h"
 #include "platform/ui/Button.h"
 
+class ChestOpenVFX;
 class IEquipment;
 
 class CaughtItemsPopup : public PopupUI<CaughtItemsPopup> {
@@ -35,6 +36,7 @@ class CaughtItemsPopup : public PopupUI<CaughtItemsPopup> {
   inline static const std::vector<int> kSuperRanks{3, 2, 1}, kSuperRates{100, 0, 0};
 
   std::vector<engine::Ref<CaughtItemElement>> caughtItemElements;
+  engine::Ref<ChestOpenVFX> vfx;
   // A close button of the template's own (the reveal brings its own close button).
   engine::Ref<engine::Button> claimButton;
   std::vector<int> silverBoxItemRank = kSilverRanks;
@@ -48,6 +50,8 @@ class CaughtItemsPopup : public PopupUI<CaughtItemsPopup> {
   // Opens "CaughtItemsPopup" and the chest in it, the calling order every chest follows; false
   // (nothing drawn or added) when the popup cannot be opened here.
   static bool Open(SupplyBoxType boxType, int pull, bool isDailyShop);
+  // Whether Open would open here: callers that take payment ask first.
+  static bool CanOpen();
 
   void OpenSupplyBox(SupplyBoxType boxType, int pull, bool isDailyShop);
   const std::vector<engine::Ref<CaughtItemElement>>& GetCurrentCaughtItems() const { return caughtItemElements; }
@@ -77,10 +81,7 @@ class CaughtItemsPopup : public PopupUI<CaughtItemsPopup> {
   void OnActivated() override;
   void OnDestroyed() override;
 
-  static void Describe(engine::Fields<CaughtItemsPopup>& f) {
-    PopupUI::Describe(f);
-    f("caughtItemElements", &CaughtItemsPopup::caughtItemElements)("claimButton", &CaughtItemsPopup::claimButton);
-  }
+  static void Describe(engine::Fields<CaughtItemsPopup>& f);
 
  private:
   // The number of items a batch can show; larger pulls are cut to it.

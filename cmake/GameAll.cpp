@@ -1,0 +1,1 @@
+// The shared library that tests link holds the game's object libraries; it needs one source of its own.
