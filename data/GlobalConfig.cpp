@@ -2,6 +2,7 @@
 
 #include "data/CharacterQuirkConfig.h"
 #include "data/DataAsset.h"
+#include "data/DayStamp.h"
 #include "data/QuestNames.h"
 #include "data/USER_DATA.h"
 #include "platform/engine/Log.h"
@@ -95,6 +96,8 @@ void GlobalConfig::Describe(engine::Fields<GlobalConfig>& f) {
   f("enemyDailyModeAsset", &GlobalConfig::enemyDailyModeAsset);
   f("rewardTotalAsset", &GlobalConfig::rewardTotalAsset);
   f("beginnerMissionAsset", &GlobalConfig::beginnerMissionAsset);
+  f("dataDiceAsset", &GlobalConfig::dataDiceAsset);
+  f("dataDiceBoardAsset", &GlobalConfig::dataDiceBoardAsset);
   f("specialEvoAsset", &GlobalConfig::specialEvoAsset);
   f("listValuePiggy", &GlobalConfig::listValuePiggy);
 }
@@ -137,6 +140,8 @@ void GlobalConfig::LoadAssets() {
     if (DataAsset::Load(rewardTotalAsset, milestones)) rewardTotalDatas = milestones.rewards;
   }
   if (!beginnerMissionAsset.empty()) DataAsset::Load(beginnerMissionAsset, beginnerMission);
+  if (!dataDiceAsset.empty()) DataAsset::Load(dataDiceAsset, dataDice);
+  if (!dataDiceBoardAsset.empty()) DataAsset::Load(dataDiceBoardAsset, dataDiceCurrent);
   std::string error;
   if (!talentJsonAsset.empty() && !engine::Content::ReadText(talentJsonAsset, talentJsonData, &error)) {
     engine::Log::Error("GlobalConfig: talent table '" + talentJsonAsset + "' could not be read: " + error);
@@ -349,18 +354,9 @@ void GlobalConfig::SetTotalRewardDatas(const std::vector<RewardDailyData>& value
 
 int GlobalConfig::lastDayLogin() const { return Prefs::GetInt(LastDayLogKey, 0); }
 void GlobalConfig::SetLastDayLogin(int value) { Prefs::SetInt(LastDayLogKey, value); }
-bool GlobalConfig::IsNewLoginDay() const {
-  const engine::DateTime today = engine::Clock::Now();
-  if (today.Day() != lastDayLogin()) return true;
-  const std::string date = Prefs::GetString(LastDayLogDateKey);
-  return !date.empty() && date != today.ToDayText();
-}
+bool GlobalConfig::IsNewLoginDay() const { return DayStamp{LastDayLogKey, LastDayLogDateKey}.IsNewDay(); }
 
-void GlobalConfig::MarkLoginDay() {
-  const engine::DateTime today = engine::Clock::Now();
-  SetLastDayLogin(today.Day());
-  Prefs::SetString(LastDayLogDateKey, today.ToDayText());
-}
+void GlobalConfig::MarkLoginDay() { DayStamp{LastDayLogKey, LastDayLogDateKey}.Mark(); }
 
 int GlobalConfig::todayLogin() const { return Prefs::GetInt(TodayLoginKey, 0); }
 void GlobalConfig::SetTodayLogin(int value) {
