@@ -96,8 +96,6 @@ void GlobalConfig::Describe(engine::Fields<GlobalConfig>& f) {
   f("enemyDailyModeAsset", &GlobalConfig::enemyDailyModeAsset);
   f("rewardTotalAsset", &GlobalConfig::rewardTotalAsset);
   f("beginnerMissionAsset", &GlobalConfig::beginnerMissionAsset);
-  f("dataDiceAsset", &GlobalConfig::dataDiceAsset);
-  f("dataDiceBoardAsset", &GlobalConfig::dataDiceBoardAsset);
   f("specialEvoAsset", &GlobalConfig::specialEvoAsset);
   f("listValuePiggy", &GlobalConfig::listValuePiggy);
 }
@@ -140,8 +138,6 @@ void GlobalConfig::LoadAssets() {
     if (DataAsset::Load(rewardTotalAsset, milestones)) rewardTotalDatas = milestones.rewards;
   }
   if (!beginnerMissionAsset.empty()) DataAsset::Load(beginnerMissionAsset, beginnerMission);
-  if (!dataDiceAsset.empty()) DataAsset::Load(dataDiceAsset, dataDice);
-  if (!dataDiceBoardAsset.empty()) DataAsset::Load(dataDiceBoardAsset, dataDiceCurrent);
   std::string error;
   if (!talentJsonAsset.empty() && !engine::Content::ReadText(talentJsonAsset, talentJsonData, &error)) {
     engine::Log::Error("GlobalConfig: talent table '" + talentJsonAsset + "' could not be read: " + error);

@@ -12,7 +12,6 @@
 #include "data/LoginRecords.h"
 #include "data/QuestRecords.h"
 #include "data/SpawnAssets.h"
-#include "events/dice/DicePrizes.h"
 #include "events/missions/BeginnerMissionAsset.h"
 #include "equipment/SpecialEvoAssetData.h"
 #include "framework/Tesk_Singleton.h"
@@ -54,8 +53,6 @@ class GlobalConfig : public Tesk_PersistentSingleton<GlobalConfig> {
   std::string rewardTotalAsset = "data/LoginMilestones.json";
   std::string beginnerMissionAsset = "data/BeginnerMissions.json";
   std::string specialEvoAsset = "data/SpecialEvolutions.json";
-  std::string dataDiceAsset = "data/dice/DicePrizes.json";
-  std::string dataDiceBoardAsset = "data/dice/DiceBoard.json";
   std::vector<int> listValuePiggy;
 
   // ---- loaded from the editor-set assets ----
@@ -71,9 +68,6 @@ class GlobalConfig : public Tesk_PersistentSingleton<GlobalConfig> {
   EnemyDailyModeData enemyDailyModeData;
   std::vector<RewardTotalData> rewardTotalDatas;
   BeginnerMissionAsset beginnerMission;
-  DataPrizzInEvent dataDice;
-  // The dice board of the current lap: kept here, for as long as the app runs.
-  DataTurnCurrent dataDiceCurrent;
   SpecialEvoAssetData specialEvoData;
 
   // ---- stored ----

@@ -145,6 +145,7 @@ def board():
 def manager():
     c = ROOT + "/Controls"
     return {"type": "ManagerPrizzDice",
+            "dataDiceAsset": "data/dice/DicePrizes.json", "dataDiceBoardAsset": "data/dice/DiceBoard.json",
             "listItem": [ref(f"{CONTENT_PATH}/Cell{i}") for i in range(CELLS)],
             "managerPrizzClaimed": ref(ROOT + "/Won"),
             "playerMovement": ref(CONTENT_PATH + "/Heroine"),

@@ -6,7 +6,7 @@
 
 #include "data/DataManager.h"
 #include "data/FreeAdsTimer.h"
-#include "data/GlobalConfig.h"
+#include "events/dice/DiceEventStore.h"
 #include "events/dice/UIDiceManager.h"
 #include "events/rewards/RewardGrants.h"
 #include "home/HomeUi.h"
@@ -34,6 +34,7 @@ void SetAnchored(engine::RectTransform& r, engine::Vec2 to, float seconds, std::
 }  // namespace
 
 void ManagerPrizzDice::Describe(engine::Fields<ManagerPrizzDice>& f) {
+  f("dataDiceAsset", &ManagerPrizzDice::dataDiceAsset)("dataDiceBoardAsset", &ManagerPrizzDice::dataDiceBoardAsset);
   f("listItem", &ManagerPrizzDice::listItem)("managerPrizzClaimed", &ManagerPrizzDice::managerPrizzClaimed)(
       "playerMovement", &ManagerPrizzDice::playerMovement)("txtAmountDice", &ManagerPrizzDice::txtAmountDice)(
       "panelGetDice", &ManagerPrizzDice::panelGetDice)("goStart", &ManagerPrizzDice::goStart)("goStop", &ManagerPrizzDice::goStop)(
@@ -47,7 +48,9 @@ void ManagerPrizzDice::Describe(engine::Fields<ManagerPrizzDice>& f) {
 
 void ManagerPrizzDice::OnCreated() {
   Tesk_Singleton::OnCreated();
-  dataDiceCurrent = &GlobalConfig::Instance()->dataDiceCurrent;
+  DiceEventStore& store = *DiceEventStore::Instance();
+  store.LoadOnce(dataDiceAsset, dataDiceBoardAsset);
+  dataDiceCurrent = &store.dataDiceCurrent;
   if (dataDiceCurrent->dataTurns.size() != listItem.size())
     engine::Log::Warning("ManagerPrizzDice: the board holds " + std::to_string(dataDiceCurrent->dataTurns.size()) +
                          " cells for " + std::to_string(listItem.size()) + " in the scene; the shorter counts");
@@ -77,7 +80,7 @@ void ManagerPrizzDice::OnCreated() {
 
 void ManagerPrizzDice::OnDestroyed() {
   // Left during the pause after a lap: the next visit starts on the new board all the same.
-  if (lapPending_ && dataDiceCurrent) dataDiceCurrent->ResetData(GlobalConfig::Instance()->dataDice);
+  if (lapPending_ && DiceEventStore::HasInstance()) dataDiceCurrent->ResetData(DiceEventStore::Instance()->dataDice);
 }
 
 int ManagerPrizzDice::LastCell() const {
@@ -279,7 +282,7 @@ void ManagerPrizzDice::ResetDataEvent() {
 void ManagerPrizzDice::ResetMap() {
   if (engine::RectTransform* start = playerStartPos.Get()) PlaceHeroine(start->anchoredPosition);
   ResetDice();
-  dataDiceCurrent->ResetData(GlobalConfig::Instance()->dataDice);
+  dataDiceCurrent->ResetData(DiceEventStore::Instance()->dataDice);
   SetupEvent();
   FaceCell(0);
   lapPending_ = false;

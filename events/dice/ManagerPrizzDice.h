@@ -31,7 +31,9 @@ class ManagerPrizzDice : public TeskSDK::Singleton::Tesk_Singleton<ManagerPrizzD
   static constexpr float kLapPauseSeconds = 2;
   static constexpr const char* kVideoPlace = "rolling_dice";
 
-  // The board of the current lap: the global store's copy, kept while the app runs.
+  std::string dataDiceAsset = "data/dice/DicePrizes.json";
+  std::string dataDiceBoardAsset = "data/dice/DiceBoard.json";
+  // The board of the current lap, kept by the event's store while the app runs.
   DataTurnCurrent* dataDiceCurrent = nullptr;
   std::vector<engine::Ref<ItemPrizzDice>> listItem;
   engine::Ref<ManagerPrizzClaimed> managerPrizzClaimed;

@@ -10,6 +10,7 @@
 #include "data/DataManager.h"
 #include "data/FreeAdsTimer.h"
 #include "data/GlobalConfig.h"
+#include "events/dice/DiceEventStore.h"
 #include "events/dice/ManagerPrizzDice.h"
 #include "events/dice/UIDiceManager.h"
 #include "tests/events/EventsHubSupport.h"
@@ -31,7 +32,7 @@ class DiceWorld : public events_test::HubWorld {
   }
 
   ManagerPrizzDice& Board() { return *ManagerPrizzDice::Instance(); }
-  DataTurnCurrent& Cells() { return GlobalConfig::Instance()->dataDiceCurrent; }
+  DataTurnCurrent& Cells() { return DiceEventStore::Instance()->dataDiceCurrent; }
   DataManager& Data() { return *DataManager::Instance(); }
   int Coins() { return Data().Coin.GetValue(); }
   int Cash() { return Data().Cash.GetValue(); }
