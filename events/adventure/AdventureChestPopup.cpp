@@ -201,15 +201,19 @@ void AdventureChestPopup::SetUpClearStageContent() {
 void AdventureChestPopup::ShowItemClaimWill(int stage) {
   const StageReward* reward = RewardOf(stage);
   if (!reward) return;
+  // Later stages give random equipment, shown as the backpack whatever gun the record names.
+  ItemClaimWill(stage < kFixedGunStages ? reward->typeItem : -1, reward->itemRank);
+}
+
+void AdventureChestPopup::ItemClaimWill(int typeItem, int rank) {
   EquipmentManager* equipment = EquipmentManager::Instance();
-  if (engine::Image* rank = itemEquipmentRankWillClaim.Get()) {
-    if (reward->itemRank >= 0 && reward->itemRank < static_cast<int>(equipment->rankSprites.size()))
-      rank->sprite = equipment->rankSprites[reward->itemRank];
-    rank->color = equipment->GetRankColor(RankFromOne(reward->itemRank + 1));
+  if (engine::Image* rankImage = itemEquipmentRankWillClaim.Get()) {
+    if (rank >= 0 && rank < static_cast<int>(equipment->rankSprites.size())) rankImage->sprite = equipment->rankSprites[rank];
+    rankImage->color = equipment->GetRankColor(RankFromOne(rank + 1));
   }
   if (engine::Image* item = itemEquipmentWillClaim.Get()) {
-    const IEquipment* gun = reward->typeItem >= 0 ? equipment->GetItemType(IEquipment_TYPE::GUN, reward->typeItem) : nullptr;
-    item->sprite = gun && stage < kFixedGunStages ? gun->preview : baloSprite;
+    const IEquipment* gun = typeItem >= 0 ? equipment->GetItemType(IEquipment_TYPE::GUN, typeItem) : nullptr;
+    item->sprite = gun ? gun->preview : baloSprite;
   }
 }
 
@@ -264,11 +268,7 @@ void AdventureChestPopup::ShowItemRewardNew(int stage) {
   HideTiles();
   if (stage < kFixedGunStages) {
     // A negative gun means the backpack picture: there is no gun to give.
-    if (reward->typeItem >= 0 && RewardGrants::AddEquipment(kGun, reward->typeItem, reward->itemRank + 1, 1))
-      if (IEquipmentReward* tile = Tile(0)) {
-        FillItemTile(*tile, kGun, reward->typeItem, reward->itemRank);
-        home_ui::SetText(tile->quantityText, "");
-      }
+    if (reward->typeItem >= 0) ItemGunReward(Tile(0), reward->typeItem, reward->itemRank, 1);
   } else {
     arr.fill(0);
     arr2.fill(0);
@@ -295,6 +295,17 @@ void AdventureChestPopup::ShowItemRewardNew(int stage) {
   RewardGrants::AddGem(reward->gem, "");
   UserConfigs::AddExp(reward->exp, [](bool) {});
   if (TopUI::HasInstance()) TopUI::Instance()->UpdateExp();
+}
+
+void AdventureChestPopup::ItemGunReward(IEquipmentReward* tile, int gun, int rank, int level) {
+  const bool granted = RewardGrants::AddEquipment(kGun, gun, rank + 1, level);
+  if (!tile) return;
+  if (!granted) {
+    tile->gameObject().SetActive(false);  // no tile for what was not granted
+    return;
+  }
+  FillItemTile(*tile, kGun, gun, rank);
+  home_ui::SetText(tile->quantityText, "");
 }
 
 void AdventureChestPopup::ShowItemRw(const StageReward& reward) {

@@ -65,8 +65,12 @@ class AdventureChestPopup : public PopupUI<AdventureChestPopup> {
   void SetUpClearStageContent();
   void CheckClearStage(int stage);
   void ShowItemClaimWill(int stage);
+  // The preview of what a stage's claim gives: a gun of that rank, or the backpack for none (-1).
+  void ItemClaimWill(int typeItem, int rank);
   void OnClickClaimStage();
   void ShowItemRewardNew(int stage);
+  // Grants one copy of the gun at that rank and level, and shows it on the tile once granted.
+  void ItemGunReward(IEquipmentReward* tile, int gun, int rank, int level);
   void ShowItemRw(const StageReward& reward);
 
   // The stage's reward record; null when the list has none for it.
