@@ -16,6 +16,7 @@ void HealingGameplayButton::OnFirstFrame() {
     selfButton->gameObject().SetActive(false);
   }
   if (effectPanel) effectPanel->gameObject().SetActive(false);
+  if (OnGameManager::HasInstance()) OnGameManager::Instance()->AddSubcriber(this);
   // The heroine asks for the offer when a hit leaves her low; this button is that offer.
   engine::Ref<HealingGameplayButton> self(this);
   HeroineLinks::showHealingButton = [self] {
@@ -54,6 +55,8 @@ void HealingGameplayButton::Hide() {
 
 void HealingGameplayButton::OnSelfButtonClicked() {
   if (!ApplicationInfo::Current().internetReachable) return;
+  // After her death or the run's end there is nothing to heal and no run to pause.
+  if (OnGameManager::Instance()->IsEnded() || !Player::HasInstance() || !Player::Instance()->isLive) return;
   OnGameManager::Instance()->GamePause();
   engine::Ref<HealingGameplayButton> self(this);
   AdsManager::Instance()->ShowRewardedVideo("game_healing", [self](bool earned) {
