@@ -18,9 +18,11 @@
 #include "platform/render/RenderTypes.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Screen.h"
+#include "data/GlobalConfig.h"
 #include "data/USER_DATA.h"
 #include "home/BottomUI.h"
 #include "home/HomePanel.h"
+#include "platform/prefs/Clock.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 namespace {
@@ -242,8 +244,14 @@ int main(int argc, char** argv) {
     }
 
     if (!opt.tab.empty() || !opt.popup.empty()) {
-      // A preview of the hub: the player counts as returning, so the launch leads to Home.
+      // A preview of the hub: the player counts as returning, so the launch leads to Home, and has
+      // seen today's login calendar, so it covers nothing but a preview of the calendar itself.
       engine::PlayerPrefs::SetInt(USER_DATA::IsFirstTimePlay, 0);
+      if (opt.popup != "DailyRewardPopUp") {
+        const engine::DateTime today = engine::Clock::Now();
+        engine::PlayerPrefs::SetInt(GlobalConfig::LastDayLogKey, today.Day());
+        engine::PlayerPrefs::SetString(GlobalConfig::LastDayLogDateKey, today.ToDayText());
+      }
       if (!opt.tab.empty()) BottomUI::previewTab = BottomUI::TabByName(opt.tab);
       HomePanel::previewPopup = opt.popup;
     }
