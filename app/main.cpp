@@ -1,5 +1,6 @@
 // The game executable: opens the window (or the headless surface), loads the launch scene
 // "Init" and runs frames until the window closes. See Usage() for the options.
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -17,9 +18,11 @@
 #include "platform/render/RenderTypes.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Screen.h"
+#include "data/GlobalConfig.h"
 #include "data/USER_DATA.h"
 #include "home/BottomUI.h"
 #include "home/HomePanel.h"
+#include "platform/prefs/Clock.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 namespace {
@@ -30,7 +33,7 @@ struct Options {
   bool headless = false;
   long frames = -1;
   long screenshotFrame = -1;
-  long tapFrame = -1;
+  std::vector<long> taps;
   // Keys held over a span of frames (scripted play): the keys, the first frame, the frame of release.
   struct Hold {
     std::vector<engine::Key> keys;
@@ -55,7 +58,8 @@ void Usage(std::FILE* out) {
                "  --screenshot-frame N   take the screenshot of frame N instead (1 = the first frame)\n"
                "  --data-dir DIR         keep the player's data in DIR\n"
                "  --scene NAME           start in scene NAME instead of \"Init\" (previews, reference images)\n"
-               "  --tap N                tap the middle of the screen in frame N (scripted play, 1 = the first frame)\n"
+               "  --tap N                tap the middle of the screen in frame N (scripted play, 1 = the first\n"
+               "                         frame; may be given more than once)\n"
                "  --hold KEYS:FROM:TO    hold the keys (of w, a, s, d) from frame FROM until frame TO (scripted play)\n"
                "  --tab NAME             show this tab of the home hub once it is up: Shop, Equipment, Battle,\n"
                "                         Challenge or Evolution; the player counts as returning, so the\n"
@@ -142,11 +146,13 @@ bool ParseArgs(int argc, char** argv, Options& o) {
       o.scene = v;
     } else if (a == "--tap") {
       const char* v = next("a number");
-      if (!v || !ParseCount(a, v, o.tapFrame)) return false;
-      if (o.tapFrame < 1) {
+      long frame = 0;
+      if (!v || !ParseCount(a, v, frame)) return false;
+      if (frame < 1) {
         std::fprintf(stderr, "--tap counts from 1\n");
         return false;
       }
+      o.taps.push_back(frame);
     } else if (a == "--hold") {
       const char* v = next("KEYS:FROM:TO");
       Options::Hold hold;
@@ -238,8 +244,14 @@ int main(int argc, char** argv) {
     }
 
     if (!opt.tab.empty() || !opt.popup.empty()) {
-      // A preview of the hub: the player counts as returning, so the launch leads to Home.
+      // A preview of the hub: the player counts as returning, so the launch leads to Home, and has
+      // seen today's login calendar, so it covers nothing but a preview of the calendar itself.
       engine::PlayerPrefs::SetInt(USER_DATA::IsFirstTimePlay, 0);
+      if (opt.popup != "DailyRewardPopUp") {
+        const engine::DateTime today = engine::Clock::Now();
+        engine::PlayerPrefs::SetInt(GlobalConfig::LastDayLogKey, today.Day());
+        engine::PlayerPrefs::SetString(GlobalConfig::LastDayLogDateKey, today.ToDayText());
+      }
       if (!opt.tab.empty()) BottomUI::previewTab = BottomUI::TabByName(opt.tab);
       HomePanel::previewPopup = opt.popup;
     }
@@ -260,7 +272,7 @@ int main(int argc, char** argv) {
     auto scriptFor = [&](long frame) {
       const long n = frame + 1;
       engine::Renderer& r = screen.renderer();
-      if (n == opt.tapFrame) {
+      if (std::find(opt.taps.begin(), opt.taps.end(), n) != opt.taps.end()) {
         const engine::Vec2 middle = r.LogicalSize() * 0.5f;
         r.InjectPointer(engine::PointerPhase::Down, middle);
         r.InjectPointer(engine::PointerPhase::Up, middle);

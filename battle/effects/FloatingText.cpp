@@ -10,6 +10,7 @@
 ENGINE_REGISTER_COMPONENT(FloatingText)
 
 void FloatingText::Seek(float dmg) {
+  value = dmg;
   if (!std::isfinite(dmg)) {
     text = "0";
     return;

@@ -17,6 +17,8 @@ class FloatingText : public engine::WorldDrawable {
   static constexpr float kSpread = 1.2f;
 
   std::string text;
+  // The number shown.
+  float value = 0;
   float fontSize = 32;
   engine::Color color{1, 1, 1, 1};
   // Critical hits: larger and warmer.

@@ -4,11 +4,16 @@ ENGINE_REGISTER_COMPONENT(HurtFlash)
 
 void HurtFlash::Flash() {
   if (!flashing_) {
-    engine::GameObject& root = model ? *model : gameObject();
-    saved_.clear();
-    for (ShapeRenderer* shape : root.GetComponentsInChildren<ShapeRenderer>()) {
-      saved_.push_back({engine::Ref<ShapeRenderer>(shape), shape->color});
-      shape->color = {flashColor.r, flashColor.g, flashColor.b, shape->color.a};
+    // The model's shapes are the same from hit to hit; they are looked up once.
+    if (saved_.empty()) {
+      engine::GameObject& root = model ? *model : gameObject();
+      for (ShapeRenderer* shape : root.GetComponentsInChildren<ShapeRenderer>(true))
+        saved_.push_back({engine::Ref<ShapeRenderer>(shape), shape->color});
+    }
+    for (Saved& s : saved_) {
+      if (!s.shape) continue;
+      s.color = s.shape->color;
+      s.shape->color = {flashColor.r, flashColor.g, flashColor.b, s.color.a};
     }
     flashing_ = true;
   }
@@ -21,6 +26,5 @@ void HurtFlash::Restore() {
   if (!flashing_) return;
   for (const Saved& s : saved_)
     if (s.shape) s.shape->color = s.color;
-  saved_.clear();
   flashing_ = false;
 }

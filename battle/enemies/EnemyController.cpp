@@ -50,6 +50,7 @@ void EnemyController::OnCreated() {
   if (!enemyData) enemyData = engine::Ref<EnemyData>(GetComponent<EnemyData>());
   if (!enemyAnim) enemyAnim = engine::Ref<AnimationController>(GetComponent<AnimationController>());
   if (!agent) agent = engine::Ref<engine::NavMeshAgent>(GetComponent<engine::NavMeshAgent>());
+  hurtFlash_ = engine::Ref<HurtFlash>(GetComponent<HurtFlash>());
   if (!enemyData) engine::Log::Warning(gameObject().name() + ": an enemy without EnemyData");
 }
 
@@ -170,12 +171,20 @@ void EnemyController::Beaten(float value, bool isCritDamage, bool canBeStunned, 
 
 void EnemyController::ShowHit(float value, bool isCritDamage) {
   if (value <= 0) return;
-  if (FloatingDamageTextPooling::HasInstance()) {
+  const double now = engine::Time::time();
+  FloatingText* shown = number_.Get();
+  if (shown && shown->gameObject().activeSelf() && now - numberShownAt_ < kNumberMergeTime) {
+    shown->Seek(shown->value + value);
+    shown->critical = shown->critical || isCritDamage;
+  } else if (FloatingDamageTextPooling::HasInstance()) {
     const engine::Vec3 at = AimPoint().position() + engine::Vec3{0, kDamageNumberLift, 0};
-    if (FloatingText* text = FloatingDamageTextPooling::Instance()->SpawnFloatingText(value, at))
+    if (FloatingText* text = FloatingDamageTextPooling::Instance()->SpawnFloatingText(value, at)) {
       text->critical = isCritDamage;
+      number_ = engine::Ref<FloatingText>(text);
+      numberShownAt_ = now;
+    }
   }
-  if (HurtFlash* flash = GetComponent<HurtFlash>()) flash->Flash();
+  if (HurtFlash* flash = hurtFlash_.Get()) flash->Flash();
 }
 
 void EnemyController::CheckBeingStunned(bool canBeStunned, float stunTime) {

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+#include "battle/effects/FloatingText.h"
+#include "battle/effects/HurtFlash.h"
 #include "battle/enemies/AnimationController.h"
 #include "battle/enemies/EnemyData.h"
 #include "battle/enemies/EnemyMode.h"
@@ -22,6 +24,9 @@ class EnemyController : public engine::Component {
   static constexpr int kPathTestCycle = 8;
   // Height above the aim point at which damage numbers appear.
   static constexpr float kDamageNumberLift = 1.3f;
+  // Hits this close after the last shown number add to it instead of printing a new one, so a
+  // stream of bullets reads as a few growing numbers.
+  static constexpr float kNumberMergeTime = 0.25f;
 
   engine::Ref<EnemyData> enemyData;
   engine::Ref<AnimationController> enemyAnim;
@@ -96,4 +101,7 @@ class EnemyController : public engine::Component {
 
  private:
   void ShowHit(float value, bool isCritDamage);
+  engine::Ref<HurtFlash> hurtFlash_;
+  engine::Ref<FloatingText> number_;
+  double numberShownAt_ = -1;
 };

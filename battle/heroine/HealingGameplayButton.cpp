@@ -1,6 +1,5 @@
 #include "battle/heroine/HealingGameplayButton.h"
 
-#include "battle/heroine/HeroineLinks.h"
 #include "battle/heroine/Player.h"
 #include "battle/run/OnGameManager.h"
 #include "platform/tween/Tween.h"
@@ -16,11 +15,7 @@ void HealingGameplayButton::OnFirstFrame() {
     selfButton->gameObject().SetActive(false);
   }
   if (effectPanel) effectPanel->gameObject().SetActive(false);
-  // The heroine asks for the offer when a hit leaves her low; this button is that offer.
-  engine::Ref<HealingGameplayButton> self(this);
-  HeroineLinks::showHealingButton = [self] {
-    if (HealingGameplayButton* button = self.Get()) button->Show();
-  };
+  if (OnGameManager::HasInstance()) OnGameManager::Instance()->AddSubcriber(this);
 }
 
 void HealingGameplayButton::Show() {
@@ -54,6 +49,8 @@ void HealingGameplayButton::Hide() {
 
 void HealingGameplayButton::OnSelfButtonClicked() {
   if (!ApplicationInfo::Current().internetReachable) return;
+  // After her death or the run's end there is nothing to heal and no run to pause.
+  if (OnGameManager::Instance()->IsEnded() || !Player::HasInstance() || !Player::Instance()->isLive) return;
   OnGameManager::Instance()->GamePause();
   engine::Ref<HealingGameplayButton> self(this);
   AdsManager::Instance()->ShowRewardedVideo("game_healing", [self](bool earned) {

@@ -29,6 +29,8 @@ bool PlayerFiewOfView::InSight(engine::Vec3 from, const engine::GameObject& targ
   from = from + lift;
   const engine::Vec3 dir = (target.transform().position() + lift - from) / distance;
   engine::PhysicsSystem& physics = engine::PhysicsSystem::Get();
+  // Most lines of sight cross nothing at all: one ray settles them.
+  if (!physics.Raycast(from, dir, distance, obstacleMask)) return true;
   const engine::Collider* ground = physics.groundCollider();
   for (const engine::PhysicsHit& hit : physics.RaycastAll(from, dir, distance, obstacleMask)) {
     if (!hit.collider || hit.collider == ground) continue;

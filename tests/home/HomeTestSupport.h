@@ -8,6 +8,7 @@
 #include <string>
 
 #include "data/DataManager.h"
+#include "data/GlobalConfig.h"
 #include "data/USER_DATA.h"
 #include "data/UserData.h"
 #include "home/BottomUI.h"
@@ -55,6 +56,10 @@ class HomeWorld : public launch_test::Launches {
     Launch();
     engine::Screen::Of();
     engine::PlayerPrefs::SetInt(USER_DATA::IsFirstTimePlay, 0);
+    // Today's login calendar counts as seen, so it does not open over the hub by itself; a test
+    // of a new day sets the stored day back in `beforeLaunch`.
+    engine::PlayerPrefs::SetInt(GlobalConfig::LastDayLogKey, now.Day());
+    engine::PlayerPrefs::SetString(GlobalConfig::LastDayLogDateKey, now.ToDayText());
     beforeLaunch();
     ASSERT_TRUE(engine::SceneManager::LoadScene("Init"));
     ASSERT_TRUE(RunUntil([] { return ActiveScene() == "Home"; }, 20)) << "routed to " << ActiveScene();

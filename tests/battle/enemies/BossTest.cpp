@@ -1,5 +1,7 @@
-// The bosses' attacks (the long sweep and the slam) on their timelines, their damage zones, and
-// the ranged enemies' bullets.
+// The bosses' attacks (the long sweep and the slam) on their timelines, their damage zones and
+// warnings, and the ranged enemies' bullets.
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include "battle/enemies/BossLongTailShoot.h"
@@ -7,6 +9,7 @@
 #include "battle/enemies/SlamEchoBoss.h"
 #include "battle/enemies/SlamEchoDamage.h"
 #include "data/GlobalConfig.h"
+#include "platform/ui/Screen.h"
 #include "tests/battle/enemies/EnemyTestSupport.h"
 
 namespace enemy_test {
@@ -153,6 +156,59 @@ TEST(EnemyBulletTest, ChallengeBulletsGetHalfTheSpeedBonus) {
   go.SetActive(false);
   go.SetActive(true);
   EXPECT_FLOAT_EQ(bullet.speed, 12) << "once per bullet";
+}
+
+}  // namespace
+}  // namespace enemy_test
+
+namespace enemy_test {
+namespace {
+
+// Mean colour of a few pixels around a world point in a screenshot.
+engine::Color Around(const std::string& path, const engine::Camera& camera, engine::Vec3 world) {
+  SDL_Surface* loaded = IMG_Load(path.c_str());
+  SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  const engine::Vec3 s = camera.WorldToScreen(world);
+  float r = 0, g = 0, b = 0;
+  int n = 0;
+  for (int dy = -2; dy <= 2; ++dy)
+    for (int dx = -2; dx <= 2; ++dx) {
+      const int x = static_cast<int>(s.x * shot->w / 720) + dx, y = static_cast<int>(s.y * shot->h / 1280) + dy;
+      const auto* p = static_cast<const uint8_t*>(shot->pixels) + y * shot->pitch + x * 4;
+      r += p[0], g += p[1], b += p[2], ++n;
+    }
+  SDL_FreeSurface(shot);
+  return {r / n / 255, g / n / 255, b / n / 255, 1};
+}
+
+TEST(BossWarningTest, TheSlamsGroundShowsRedBeforeItStrikes) {
+  battle_test::BattleWorld w;
+  ASSERT_NO_FATAL_FAILURE(battle_test::LoadLevelOnHeadlessScreen());
+  engine::Screen& screen = engine::Screen::Of();
+  w.eng.Frames(2);
+  engine::GameObject* go = engine::Instantiate("Battle/Enemies/MiniBoss0");
+  go->transform().SetPosition({3, 0, 3});
+  go->SetActive(true);
+  auto& boss = *go->GetComponent<SlamEchoBoss>();
+  boss.SetUpEnemy(1);
+  // A point of the floor inside the slam's reach, away from the boss and the heroine.
+  const engine::Vec3 floor{3, 0, 0};
+  auto shoot = [&](const char* name) {
+    const std::string path = (w.eng.data.path() / name).string();
+    screen.RequestScreenshot(path);
+    w.eng.Frames(1);
+    EXPECT_EQ(screen.ScreenshotResult(), engine::Screen::ShotState::Written);
+    return Around(path, screen.CurrentCamera(), floor);
+  };
+  const engine::Color before = shoot("before.png");
+  boss.chasing = false;
+  boss.Attack();
+  w.eng.Frames(5);
+  const engine::Color warned = shoot("warned.png");
+  EXPECT_GT(warned.r - before.r, 0.1f) << "redder";
+  EXPECT_LT(warned.g, before.g + 0.02f);
+  EXPECT_FALSE(boss.skillEffect->gameObject().activeSelf()) << "the strike has not come yet";
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/Screen.h"
 #include "tests/battle/BattleTestSupport.h"
+#include "battle/heroine/HealingGameplayButton.h"
+#include "platform/ui/RectTransform.h"
 
 namespace hero_test {
 namespace {
@@ -91,6 +93,50 @@ TEST(HeroineSceneTest, SheIsDrawnInHerOwnColourThroughTheFollowCamera) {
   EXPECT_GT(p[2], p[0] + 60) << int(p[0]) << "," << int(p[1]) << "," << int(p[2]);
   EXPECT_GT(p[2], p[1]);
   SDL_FreeSurface(shot);
+}
+
+}  // namespace
+}  // namespace hero_test
+
+namespace hero_test {
+namespace {
+
+// The pixel at a logical point of a screenshot, as RGBA bytes.
+struct Shot {
+  SDL_Surface* surface = nullptr;
+  explicit Shot(const std::string& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (loaded) surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+  }
+  ~Shot() { SDL_FreeSurface(surface); }
+  const uint8_t* At(float lx, float ly) const {
+    const int x = static_cast<int>(lx * surface->w / 720), y = static_cast<int>(ly * surface->h / 1280);
+    return static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
+  }
+};
+
+TEST(HeroineSceneTest, TheHealingOfferShowsItsButtonClearOfTheOtherControls) {
+  battle_test::BattleWorld w;
+  ASSERT_NO_FATAL_FAILURE(battle_test::LoadLevelOnHeadlessScreen());
+  engine::Screen& screen = engine::Screen::Of();
+  w.eng.Frames(2);
+  auto* healing = engine::FindObjectOfType<HealingGameplayButton>();
+  ASSERT_NE(healing, nullptr);
+  healing->Show();
+  w.eng.Frames(90);
+  const std::string path = (w.eng.data.path() / "heal.png").string();
+  screen.RequestScreenshot(path);
+  w.eng.Frames(1);
+  ASSERT_EQ(screen.ScreenshotResult(), engine::Screen::ShotState::Written);
+  Shot shot(path);
+  ASSERT_NE(shot.surface, nullptr);
+  // The button's green, where it stands: right of the joystick, above the HUD's own buttons.
+  const engine::Rect r = healing->selfButton->GetComponent<engine::RectTransform>()->ScreenRect();
+  const uint8_t* p = shot.At(r.x + r.width * 0.5f, r.y + r.height * 0.85f);
+  EXPECT_GT(p[1], p[0] + 40) << int(p[0]) << "," << int(p[1]) << "," << int(p[2]);
+  EXPECT_GT(r.x, 490) << "clear of the joystick";
+  EXPECT_LT(r.y + r.height, 1100) << "clear of the buttons under it";
 }
 
 }  // namespace

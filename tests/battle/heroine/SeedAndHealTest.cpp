@@ -146,3 +146,21 @@ TEST(HealingButtonTest, WithoutANetworkATapDoesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HealingButtonTest, TheEndOfTheRunTakesTheOfferAway) {
+  HealWorld w;
+  w.eng.Frames(1);
+  w.healing->Show();
+  w.eng.Frames(70);
+  w.game->GameOver();
+  EXPECT_FALSE(w.healing->isShowing);
+  VideosAnswer([] { return true; });
+  w.Attr().Health = 0;
+  w.healing->OnSelfButtonClicked();
+  EXPECT_EQ(w.Attr().Health, 0) << "no heal once the run is over";
+  EXPECT_EQ(w.game->game_State, GAME_STATE::GAME_OVER);
+}
+
+}  // namespace

@@ -16,6 +16,7 @@
 #include "events/calendar/LoginCalendar.h"
 #include "events/quests/QuestPopup.h"
 #include "framework/UIHelper.h"
+#include "home/shop/CaughtItemsPopup.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Screen.h"
@@ -62,6 +63,9 @@ TEST_F(PopupShot, BeginnerMissionPopup) {
   ASSERT_TRUE(m.AddReward(0, ID::KillMonster));
   Prefs::SetInt(BeginnerMissionAsset::PointKey, 250);
   ASSERT_TRUE(m.ClaimThresholdPoint(100));
+  // The threshold's chest was revealed; the picture is of the missions alone.
+  if (CaughtItemsPopup* chest = CaughtItemsPopup::instance()) chest->Close();
+  l.Frames(60);
   ASSERT_NE(UIHelper::ShowPopUp("BeginnerMissionPopup"), nullptr);
   ASSERT_NE(BeginnerMissionPopup::instance(), nullptr);
   BeginnerMissionPopup::instance()->Setup();
