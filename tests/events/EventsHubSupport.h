@@ -1,9 +1,7 @@
-// The hub for the event screens' tests: a returning player who saw today's login calendar already,
-// so nothing opens over the hub by itself, and a wait for scene changes to end.
+// The hub for the event screens' tests: waits for scene changes to end, and rewarded videos that
+// are watched or not to be had.
 #pragma once
 
-#include "data/GlobalConfig.h"
-#include "platform/prefs/PlayerPrefs.h"
 #include "platform/services/AdsNetwork.h"
 #include "services/AdsManager.h"
 #include "services/LoadingPanel.h"
@@ -15,17 +13,6 @@ class HubWorld : public home_test::HomeWorld {
  public:
   ~HubWorld() override { AdsManager::SetContext(AdsManager::Context{}); }
 
-  template <class F>
-  void Launch(F beforeLaunch) {
-    LaunchHome([&] {
-      engine::PlayerPrefs::SetInt(GlobalConfig::LastDayLogKey, now.Day());
-      engine::PlayerPrefs::SetString(GlobalConfig::LastDayLogDateKey, now.ToDayText());
-      beforeLaunch();
-    });
-  }
-  void Launch() {
-    Launch([] {});
-  }
   // Until the scene is `scene` and its loading screen has gone.
   bool ArriveIn(const std::string& scene, float seconds = 15) {
     return RunUntil([&] { return home_test::ActiveScene() == scene && !LoadingPanel::Instance()->IsLoading(); }, seconds);

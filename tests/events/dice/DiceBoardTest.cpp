@@ -35,7 +35,7 @@ TEST(DiceBoardTest, ARollStopsOnItsCellAndPaysOnlyThatCell) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     DiceWorld w;
-    w.Launch([&] { Prefs::SetInt(ManagerPrizzDice::CurrentPosDiceKey, c.from); });
+    w.LaunchHome([&] { Prefs::SetInt(ManagerPrizzDice::CurrentPosDiceKey, c.from); });
     w.Enter();
     w.KnownBoard();
     w.Data().DiceCoin.SetValue(1);
@@ -63,7 +63,7 @@ TEST(DiceBoardTest, ARollStopsOnItsCellAndPaysOnlyThatCell) {
 
 TEST(DiceBoardTest, TheLastCellPaysCashAndTwoSecondsLaterANewBoardStands) {
   DiceWorld w;
-  w.Launch([] { Prefs::SetInt(ManagerPrizzDice::CurrentPosDiceKey, 22); });
+  w.LaunchHome([] { Prefs::SetInt(ManagerPrizzDice::CurrentPosDiceKey, 22); });
   w.Enter();
   w.KnownBoard();
   w.Data().DiceCoin.SetValue(2);
@@ -189,7 +189,7 @@ TEST(DiceBoardTest, AStoredPositionOnOrPastTheLastCellReadsAsTheEndOfALap) {
   for (int stored : {23, 40}) {
     SCOPED_TRACE(stored);
     DiceWorld w;
-    w.Launch([&] { Prefs::SetInt(ManagerPrizzDice::CurrentPosDiceKey, stored); });
+    w.LaunchHome([&] { Prefs::SetInt(ManagerPrizzDice::CurrentPosDiceKey, stored); });
     w.Enter();
     EXPECT_EQ(w.Pos(), -1);
     w.KnownBoard();

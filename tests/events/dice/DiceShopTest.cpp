@@ -30,7 +30,7 @@ TEST(DiceFrameTest, TheFreeDiceCoinComesOnceADay) {
   };
   DiceWorld w;
   w.now = visits[0].when;
-  w.Launch();
+  w.LaunchHome();
   for (const Visit& v : visits) {
     SCOPED_TRACE(v.name);
     w.now = v.when;
@@ -100,7 +100,7 @@ TEST(DiceFrameTest, TheHeroineWalksAsTheSelectedCharacterWithHerGun) {
   for (CharacterID who : {CharacterID::Ryder, CharacterID::Cassia}) {
     SCOPED_TRACE(static_cast<int>(who));
     DiceWorld w;
-    w.Launch([&] { Prefs::SetInt(USER_DATA::CharacterSelected, static_cast<int>(who)); });
+    w.LaunchHome([&] { Prefs::SetInt(USER_DATA::CharacterSelected, static_cast<int>(who)); });
     w.Enter();
     PlayerMovementInDice& heroine = *w.Board().playerMovement;
     engine::Animator& walking = who == CharacterID::Ryder ? *heroine.animator : *heroine.girlAnimator;

@@ -15,7 +15,7 @@ namespace {
 
 TEST(PopupShot, EventDice) {
   dice_test::DiceWorld w;
-  w.Launch([] {
+  w.LaunchHome([] {
     engine::RenderConfig config;
     config.headless = true;
     ASSERT_TRUE(engine::Screen::Of().Open(config)) << engine::Screen::Of().LastError();

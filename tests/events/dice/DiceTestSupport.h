@@ -27,7 +27,7 @@ class DiceWorld : public events_test::HubWorld {
     ASSERT_TRUE(ArriveIn("EventDice")) << "in " << home_test::ActiveScene();
   }
   void LaunchAndEnter() {
-    Launch();
+    LaunchHome();
     Enter();
   }
 

@@ -48,7 +48,7 @@ TEST(ChallengePanelTest, RowsFollowTheStagesReachedThatHaveChallenges) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ModesWorld w;
-    w.Launch();
+    w.LaunchHome();
     Prefs::SetInt("CleardStage", c.cleared);
     Prefs::SetInt("CurrentStage", c.current);
     OpenTab(w);
@@ -63,7 +63,7 @@ TEST(ChallengePanelTest, APlayStartsTheStagesChallengeForTenEnergyOnce) {
   for (int energy : {9, 10}) {
     SCOPED_TRACE(energy);
     ModesWorld w;
-    w.Launch();
+    w.LaunchHome();
     Prefs::SetInt("CleardStage", 1);
     Prefs::SetInt("CurrentStage", 1);
     OpenTab(w);
@@ -100,7 +100,7 @@ TEST(ChallengePanelTest, APlayStartsTheStagesChallengeForTenEnergyOnce) {
 
 TEST(ChallengePanelTest, AWonDifficultyIsClaimedOnceForItsCashAndTokens) {
   ModesWorld w;
-  w.Launch();
+  w.LaunchHome();
   w.Config().SaveDataStateChallenge(0, 0, static_cast<int>(ChallengeStateMode::Completed));
   w.Config().SaveDataStateChallenge(0, 1, static_cast<int>(ChallengeStateMode::Unlocked));
   OpenTab(w);

@@ -28,7 +28,7 @@ bool Interactable(const engine::Ref<engine::Button>& b) { return b->interactable
 
 TEST(DailyEventPopupTest, CardsShowTheStoredLevelAndLevelsPassedPayHalf) {
   ModesWorld w;
-  w.Launch([] {
+  w.LaunchHome([] {
     Prefs::SetInt("MissionDaily0", 2);
     Prefs::SetInt("MissionDaily2", 5);
   });
@@ -70,7 +70,7 @@ TEST(DailyEventPopupTest, CardsShowTheStoredLevelAndLevelsPassedPayHalf) {
 
 TEST(DailyEventPopupTest, AFreePlayCarriesTheCardsRewardIntoTheRunAndUsesUpTheDay) {
   ModesWorld w;
-  w.Launch([] { Prefs::SetInt("MissionDaily1", 3); });
+  w.LaunchHome([] { Prefs::SetInt("MissionDaily1", 3); });
   DailyEventPopup& panel = OpenPanel(w);
   DailyMissionElement& normal = Card(panel, DAILY_MODE_TYPE::NORMAL);
   w.TapOn(*normal.btnPrevious);  // a level already passed
@@ -94,7 +94,7 @@ TEST(DailyEventPopupTest, AFreePlayCarriesTheCardsRewardIntoTheRunAndUsesUpTheDa
 
 TEST(DailyEventPopupTest, AfterTheFreePlayTheVideoPlaysAndAnUnearnedVideoChangesNothing) {
   ModesWorld w;
-  w.Launch([] { Prefs::SetInt("MissionDailyFree Mission0", 0); });
+  w.LaunchHome([] { Prefs::SetInt("MissionDailyFree Mission0", 0); });
   DailyEventPopup& panel = OpenPanel(w);
   DailyMissionElement& easy = Card(panel, DAILY_MODE_TYPE::EASY);
   EXPECT_FALSE(easy.btnFree->gameObject().activeSelf());
@@ -113,7 +113,7 @@ TEST(DailyEventPopupTest, AfterTheFreePlayTheVideoPlaysAndAnUnearnedVideoChanges
 
 TEST(DailyEventPopupTest, ClosingBringsTheBarBackAndTheCampaignMode) {
   ModesWorld w;
-  w.Launch();
+  w.LaunchHome();
   DailyEventPopup& panel = OpenPanel(w);
   EXPECT_FALSE(BottomUI::Instance()->gameObject().activeSelf());
   GameModeConfigs::Instance()->SetupCurrentMode(GAME_MODE::Daily);
