@@ -109,20 +109,22 @@ def heroine():
     guns = ["SCAR-L", "M4A1", "Shotgun", "Gatling", "Infinity"]
 
     def model(name, color, letter):
-        return obj(name, [stretch(), image(color, 32, raycast=False) | {"showPlaceholderIcon": False},
+        return obj(name, [stretch(), image(color, 22, raycast=False) | {"showPlaceholderIcon": False},
                           {"type": "Animator", "defaultState": "Idle"}], [
-            label("Letter", stretch(), letter, 30, WHITE, True),
-            *[label(f"Gun{g}", rect((0.5, 0), (0.5, 0), (0, -22), (110, 20), (0.5, 0.5)), gun, 15, GOLD, True)
+            label("Letter", stretch(), letter, 24, WHITE, True),
+            # In the gap below the cell she stands on.
+            *[label(f"Gun{g}", rect((0.5, 0.5), (0.5, 0.5), (0, -61), (110, 18), (0.5, 0.5)), gun, 14, GOLD, True)
               | {"active": False} for g, gun in enumerate(guns)]])
 
     x, y = board_point(0)
-    return obj("Heroine", [on_board(x, y + 90, (64, 64)),
+    # As big as a cell's picture and over it, so the cell's caption and amount stay in view.
+    return obj("Heroine", [on_board(x, y + 90, (44, 44)),
                            {"type": "PlayerMovementInDice", "playerT": ref(path + "/Body"),
                             "animator": ref(path + "/Body/Ryder"), "girlAnimator": ref(path + "/Body/Cassia"),
                             "weaponsPlayer": [ref(f"{path}/Body/Ryder/Gun{g}") for g in range(5)],
                             "weaponsGirl": [ref(f"{path}/Body/Cassia/Gun{g}") for g in range(5)],
-                            "facing": ref(path + "/Facing"), "facingRadius": 38}], [
-        obj("Facing", [at(0, -38, (18, 18)), image(GOLD, 9, raycast=False)]),
+                            "facing": ref(path + "/Facing"), "facingRadius": 26}], [
+        obj("Facing", [at(0, -26, (12, 12)), image(GOLD, 6, raycast=False)]),
         obj("Body", [stretch()], [model("Ryder", "#3D8BFDFF", "R"), model("Cassia", "#E0559BFF", "C")]),
     ])
 

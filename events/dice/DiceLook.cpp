@@ -30,6 +30,18 @@ engine::Color KindColor(TYPEPRIZZDICE type) {
 
 engine::Color NeutralColor() { return engine::Color::FromBytes(72, 84, 112, 255); }
 
+engine::Color TextOn(engine::Color frame) {
+  const float luma = 0.299f * frame.r + 0.587f * frame.g + 0.114f * frame.b;
+  return luma > 0.65f ? engine::Color::FromBytes(38, 48, 67, 255) : engine::Color{1, 1, 1, 1};
+}
+
+void FitLabels(const engine::Image* frame, engine::Text* a, engine::Text* b) {
+  if (!frame) return;
+  const engine::Color color = TextOn(frame->color);
+  if (a) a->color = color;
+  if (b) b->color = color;
+}
+
 std::string Caption(const IDataTurn& data) {
   static const char* const kBooks[] = {"Gun books", "Helmet books", "Glove books", "Armor books", "Belt books", "Shoe books"};
   switch (data.typePrizz) {

@@ -19,6 +19,10 @@ std::string BookSprite(BookType type);
 // frame), so that boards without art still tell them apart.
 engine::Color KindColor(TYPEPRIZZDICE type);
 engine::Color NeutralColor();
+// Text that reads on a frame of that colour: dark on light frames (rank C is white), else white.
+engine::Color TextOn(engine::Color frame);
+// Colours the labels for the frame they stand on.
+void FitLabels(const engine::Image* frame, engine::Text* a, engine::Text* b);
 // A short caption of the prize for boards without art ("Gold", "Gun books", "SCAR-L", "Move +4").
 std::string Caption(const IDataTurn& data);
 

@@ -33,6 +33,7 @@ void ItemPrizzClaimed::SetUp(const IDataTurn& data) {
       break;
     case TYPEPRIZZDICE::DICE: break;  // never shown in the row
   }
+  dice_look::FitLabels(frame, txtAmount.Get(), nullptr);
 }
 
 void ItemPrizzClaimed::SetUpDesignBook() {

@@ -49,6 +49,7 @@ void ItemPrizzDice::SetUp() {
       if (engine::Image* frame = iconRank.Get()) frame->color = dice_look::KindColor(TYPEPRIZZDICE::CASH);
       break;
   }
+  dice_look::FitLabels(iconRank.Get(), txtName.Get(), txtAmount.Get());
 }
 
 void ItemPrizzDice::SetUpDesignBook() {

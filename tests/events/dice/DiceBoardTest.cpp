@@ -68,6 +68,7 @@ TEST(DiceBoardTest, TheLastCellPaysCashAndTwoSecondsLaterANewBoardStands) {
   w.KnownBoard();
   w.Data().DiceCoin.SetValue(2);
   w.Roll(3);
+  w.Seconds(1.1f);
   ASSERT_TRUE(w.RunUntil([&] { return !w.Board().move; }, 10));
   EXPECT_EQ(w.Pos(), -1);
   ManagerPrizzClaimed& row = *w.Board().managerPrizzClaimed;

@@ -29,11 +29,10 @@ TEST(DiceFrameTest, TheFreeDiceCoinComesOnceADay) {
       {"the same day of the next month", {2024, 4, 15, 8, 0, 0}, 1},
   };
   DiceWorld w;
-  w.now = visits[0].when;
-  w.LaunchHome();
   for (const Visit& v : visits) {
     SCOPED_TRACE(v.name);
     w.now = v.when;
+    w.LaunchHome();
     const int before = w.DiceCoins();
     w.Enter();
     EXPECT_EQ(w.DiceCoins() - before, v.coinsGiven);

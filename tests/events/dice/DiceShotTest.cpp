@@ -21,7 +21,8 @@ TEST(PopupShot, EventDice) {
     ASSERT_TRUE(engine::Screen::Of().Open(config)) << engine::Screen::Of().LastError();
     engine::PlayerPrefs::SetInt(ManagerPrizzDice::CurrentPosDiceKey, 4);
   });
-  w.Enter();
+  LoadingPanel::Instance()->GotoScene("EventDice", {});
+  ASSERT_TRUE(w.ArriveIn("EventDice"));
   w.VideoTimer().max_time_per_day = 5;
   w.Board().UpdateUIAdsRollingDice();
   ManagerPrizzClaimed& row = *w.Board().managerPrizzClaimed;

@@ -64,20 +64,19 @@ TEST(ChallengePanelTest, APlayStartsTheStagesChallengeForTenEnergyOnce) {
     SCOPED_TRACE(energy);
     ModesWorld w;
     w.LaunchHome();
-    Prefs::SetInt("CleardStage", 1);
-    Prefs::SetInt("CurrentStage", 1);
+    w.Config().SaveDataStateChallenge(0, 1, static_cast<int>(ChallengeStateMode::Unlocked));
     OpenTab(w);
     ChallengePanel& panel = *ChallengePanel::Instance();
     w.User().SetCurrentEnergy(energy);
     const int quests = w.Quest(QUESTTYPE::Daily, "Daily_09");
-    w.TapOn(*panel._listChallengeElementUI[1]->listChallengeMode[0]->btnPlay);
+    w.TapOn(*panel._listChallengeElementUI[0]->listChallengeMode[1]->btnPlay);
     ASSERT_TRUE(w.Shown("Home/Canvas/Pages/Challenge/Play"));
-    EXPECT_EQ(panel.txtLevel->text, "2") << "the stage number alone";
+    EXPECT_EQ(panel.txtLevel->text, "1") << "the stage number alone";
     EXPECT_EQ(panel.listTxtDescript[0]->text, "25%") << "health";
-    EXPECT_EQ(panel.listTxtDescript[1]->text, "0%") << "speed";
+    EXPECT_EQ(panel.listTxtDescript[1]->text, "10%") << "speed";
     EXPECT_EQ(panel.listTxtDescript[2]->text, "20%") << "attack";
-    EXPECT_EQ(panel.textCashReward->text, "100");
-    EXPECT_EQ(panel.textEvoTokenReward->text, "1");
+    EXPECT_EQ(panel.textCashReward->text, "200");
+    EXPECT_EQ(panel.textEvoTokenReward->text, "2");
     w.TapOn(*panel.btnPlay);
     if (energy < ChallengePanel::kEnergyCost) {
       w.Seconds(1);
@@ -87,8 +86,8 @@ TEST(ChallengePanelTest, APlayStartsTheStagesChallengeForTenEnergyOnce) {
     }
     w.TapOn(*panel.btnPlay);  // a second tap while the run loads
     EXPECT_EQ(GameModeConfigs::Instance()->game_mode, GAME_MODE::Challenge);
-    EXPECT_EQ(w.Config().challengePlayed.stage, 1);
-    EXPECT_EQ(w.Config().challengePlayed.typeMode, 0);
+    EXPECT_EQ(w.Config().challengePlayed.stage, 0);
+    EXPECT_EQ(w.Config().challengePlayed.typeMode, 1);
     ASSERT_TRUE(w.InARun());
     EXPECT_EQ(w.User().CurrentEnergy(), 0) << "taken once, after the load";
     EXPECT_EQ(w.Quest(QUESTTYPE::Daily, "Daily_09"), quests + 1);

@@ -20,7 +20,7 @@ class ModesWorld : public events_test::HubWorld {
   void TapOn(const engine::Component& c) { Tap(c.gameObject()); }
   GlobalConfig& Config() { return *GlobalConfig::Instance(); }
   int Quest(QUESTTYPE type, const std::string& id) {
-    const std::vector<AchievementData>& list = type == QUESTTYPE::Daily ? Config().dailyQuestDatas : Config().weeklyQuestDatas;
+    const std::vector<AchievementData>& list = type == QUESTTYPE::Daily ? Config().dailyQuestDatas : Config().weekQuestDatas;
     for (const AchievementData& q : list)
       if (q.AchievementID == id) return q.ProgressCurrent;
     ADD_FAILURE() << "no quest " << id;
