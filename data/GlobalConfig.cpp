@@ -2,6 +2,7 @@
 
 #include "data/CharacterQuirkConfig.h"
 #include "data/DataAsset.h"
+#include "data/DayStamp.h"
 #include "data/QuestNames.h"
 #include "data/USER_DATA.h"
 #include "equipment/talents/TalentTrack.h"
@@ -350,6 +351,10 @@ void GlobalConfig::SetTotalRewardDatas(const std::vector<RewardDailyData>& value
 
 int GlobalConfig::lastDayLogin() const { return Prefs::GetInt(LastDayLogKey, 0); }
 void GlobalConfig::SetLastDayLogin(int value) { Prefs::SetInt(LastDayLogKey, value); }
+bool GlobalConfig::IsNewLoginDay() const { return DayStamp{LastDayLogKey, LastDayLogDateKey}.IsNewDay(); }
+
+void GlobalConfig::MarkLoginDay() { DayStamp{LastDayLogKey, LastDayLogDateKey}.Mark(); }
+
 int GlobalConfig::todayLogin() const { return Prefs::GetInt(TodayLoginKey, 0); }
 void GlobalConfig::SetTodayLogin(int value) {
   if (value > kCalendarDays) {

@@ -9,6 +9,7 @@
 
 #include "data/DataManager.h"
 #include "data/TutorialManager.h"
+#include "data/GlobalConfig.h"
 #include "data/USER_DATA.h"
 #include "data/UserData.h"
 #include "home/BottomUI.h"
@@ -60,6 +61,10 @@ class HomeWorld : public launch_test::Launches {
     // Past the first tutorial too: its resume step is the end, so the battle tab closes it at
     // once and no overlay covers the hub (a test of the tutorial stores another step).
     engine::PlayerPrefs::SetInt(CACHE_TUTOR::CacheTutor1, TutorialUI::kStepEnded);
+    // Today's login calendar counts as seen, so it does not open over the hub by itself; a test
+    // of a new day sets the stored day back in `beforeLaunch`.
+    engine::PlayerPrefs::SetInt(GlobalConfig::LastDayLogKey, now.Day());
+    engine::PlayerPrefs::SetString(GlobalConfig::LastDayLogDateKey, now.ToDayText());
     beforeLaunch();
     ASSERT_TRUE(engine::SceneManager::LoadScene("Init"));
     ASSERT_TRUE(RunUntil([] { return ActiveScene() == "Home"; }, 20)) << "routed to " << ActiveScene();
