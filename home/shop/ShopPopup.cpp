@@ -11,6 +11,7 @@
 #include "home/HomeLinks.h"
 #include "home/HomeUi.h"
 #include "home/TopUI.h"
+#include "home/shop/DailyShopManager.h"
 #include "home/shop/ShopLayout.h"
 #include "home/shop/ShopLinks.h"
 #include "home/shop/VideoOfferView.h"
@@ -65,7 +66,8 @@ void ShopPopup::Describe(engine::Fields<ShopPopup>& f) {
       "btn_Ads_SilverBox", &ShopPopup::btn_Ads_SilverBox)("txt_Cash_SilverBox", &ShopPopup::txt_Cash_SilverBox)(
       "fadeObj", &ShopPopup::fadeObj)("txtCounDown", &ShopPopup::txtCounDown)("imageNoti", &ShopPopup::imageNoti)(
       "freeBtnSilver", &ShopPopup::freeBtnSilver)("txtfreeBtnSilver", &ShopPopup::txtfreeBtnSilver)(
-      "textValueOpenBox", &ShopPopup::textValueOpenBox)("textOdds", &ShopPopup::textOdds);
+      "textValueOpenBox", &ShopPopup::textValueOpenBox)("textOdds", &ShopPopup::textOdds)(
+      "dailyShopManager", &ShopPopup::dailyShopManager);
 }
 
 void ShopPopup::OnCreated() {
