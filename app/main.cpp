@@ -20,9 +20,11 @@
 #include "platform/render/RenderTypes.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Screen.h"
+#include "data/TutorialManager.h"
 #include "data/USER_DATA.h"
 #include "home/BottomUI.h"
 #include "home/HomePanel.h"
+#include "home/TutorialUI.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 namespace {
@@ -294,8 +296,10 @@ int main(int argc, char** argv) {
     }
 
     if (!opt.tab.empty() || !opt.popup.empty()) {
-      // A preview of the hub: the player counts as returning, so the launch leads to Home.
+      // A preview of the hub: the player counts as returning, so the launch leads to Home, and is
+      // past the first tutorial (its resume step is the end), so no overlay covers the hub.
       engine::PlayerPrefs::SetInt(USER_DATA::IsFirstTimePlay, 0);
+      engine::PlayerPrefs::SetInt(CACHE_TUTOR::CacheTutor1, TutorialUI::kStepEnded);
       if (!opt.tab.empty()) BottomUI::previewTab = BottomUI::TabByName(opt.tab);
       HomePanel::previewPopup = opt.popup;
     }

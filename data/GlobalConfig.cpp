@@ -4,6 +4,7 @@
 #include "data/DataAsset.h"
 #include "data/QuestNames.h"
 #include "data/USER_DATA.h"
+#include "equipment/talents/TalentTrack.h"
 #include "platform/engine/Log.h"
 #include "platform/prefs/Clock.h"
 #include "platform/prefs/JsonNode.h"
@@ -162,7 +163,7 @@ void GlobalConfig::OnCreated() {
 
   TalentListData talents;
   if (!talentJsonData.empty() && engine::FromJson(talentJsonData, talents)) {
-    arrTalentsData = talents.talentList;
+    arrTalentsData = TalentTrack::Validated(std::move(talents.talentList), talentJsonAsset);
   } else if (!talentJsonData.empty()) {
     engine::Log::Error("GlobalConfig: the talent table text is not a valid talent list");
   }

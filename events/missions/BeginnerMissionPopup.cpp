@@ -6,6 +6,7 @@
 #include "events/missions/BeginnerMissionAsset.h"
 #include "events/ui/EventsUi.h"
 #include "home/HomeUi.h"
+#include "home/NotificationControllerUI.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 
@@ -111,4 +112,7 @@ void BeginnerMissionPopup::SetupThresholdPoint() {
     if (ThresholdPointRewardElement* element = thresholdPoints[k].Get()) element->Setup(rewards[k].first);
 }
 
-void BeginnerMissionPopup::OnCloseButtonClicked() { Close(); }
+void BeginnerMissionPopup::OnCloseButtonClicked() {
+  Close();
+  NotificationControllerUI::Run(&NotificationControllerUI::CheckNotiBeginnerMission);
+}

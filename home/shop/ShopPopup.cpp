@@ -266,6 +266,10 @@ void ShopPopup::OnCashMetalBtnClicked() {
   if (FirstTutorialRunning()) {
     HomeLinks::doneTutorial(1);
     TutorialManager::Instance()->SetCacheTutor1(2);
+    // The tutorial's chest is free: whatever the configured price, the tutorial goes on with
+    // its chest and the player keeps the starting cash.
+    BuyChest(0, "shop_box_metal", Box::Metal, 1);
+    return;
   }
   BuyChest(Spend().metal_box_1, "shop_box_metal", Box::Metal, 1);
 }

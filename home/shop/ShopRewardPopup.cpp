@@ -7,26 +7,12 @@
 #include "home/shop/DailyShopItem.h"
 #include "services/NumberExtension.h"
 
-ENGINE_REGISTER_COMPONENT(ItemPackRewardUI)
 ENGINE_REGISTER_COMPONENT(ShopRewardPopup)
-
-void ItemPackRewardUI::Set(Shows what, int amount) {
-  home_ui::Show(coinObj, what == Shows::Coin);
-  home_ui::Show(cashObj, what == Shows::Cash);
-  home_ui::Show(silverObj, what == Shows::Silver);
-  home_ui::Show(metalObj, what == Shows::Metal);
-  home_ui::Show(bookImg, what == Shows::Book);
-  home_ui::Show(itemImg, what == Shows::Item);
-  home_ui::Show(border, what == Shows::Item);
-  home_ui::Show(itemLook, what == Shows::Item);
-  home_ui::Show(txtValue, amount > 1);
-  home_ui::SetText(txtValue, "X" + NumberExtension::FormatNumber(amount));
-}
 
 void ShopRewardPopup::Describe(engine::Fields<ShopRewardPopup>& f) {
   PopupUI::Describe(f);
   f("btnClose", &ShopRewardPopup::btnClose)("content", &ShopRewardPopup::content)("originItemUI", &ShopRewardPopup::originItemUI)(
-      "originItemUIBig", &ShopRewardPopup::originItemUIBig)("vfx", &ShopRewardPopup::vfx)("txtCaption", &ShopRewardPopup::txtCaption);
+      "originItemUIBig", &ShopRewardPopup::originItemUIBig)("vfx", &ShopRewardPopup::vfx)("txtCaption", &ShopRewardPopup::txtCaption)("bigItemLook", &ShopRewardPopup::bigItemLook);
 }
 
 bool ShopRewardPopup::Open(const std::function<void(ShopRewardPopup&)>& setup) {
@@ -52,8 +38,16 @@ void ShopRewardPopup::DidShowContent() {
   for (auto& effect : vfx) home_ui::Show(effect, true);
 }
 
+void ShopRewardPopup::Show(ItemPackRewardUI::Look look, int amount) {
+  ItemPackRewardUI* cell = originItemUIBig.Get();
+  if (!cell) return;
+  cell->Show(look);
+  cell->SetCounted(amount);
+  home_ui::Show(bigItemLook, look == ItemPackRewardUI::Look::Item);
+}
+
 void ShopRewardPopup::SetupCashShopUI(int value) {
-  if (originItemUIBig) originItemUIBig->Set(ItemPackRewardUI::Shows::Cash, value);
+  Show(ItemPackRewardUI::Look::Cash, value);
   home_ui::SetText(txtCaption, NumberExtension::FormatNumber(value) + " cash");
 }
 
@@ -62,11 +56,11 @@ void ShopRewardPopup::ShowItem(int kind, int definition, int rankFromZero, int a
   const EquipmentManager& manager = *EquipmentManager::Instance();
   const IEquipment* item = EquipmentManager::Instance()->GetItemType(static_cast<IEquipment_TYPE>(kind), definition);
   if (!cell || !item) return;
-  cell->Set(ItemPackRewardUI::Shows::Item, amount);
+  Show(ItemPackRewardUI::Look::Item, amount);
   if (cell->itemImg) cell->itemImg->sprite = item->preview;
   if (cell->border && rankFromZero < static_cast<int>(manager.rankSpritesForReward.size()))
     cell->border->sprite = manager.rankSpritesForReward[static_cast<size_t>(rankFromZero)];
-  if (cell->itemLook) cell->itemLook->ShowItem(*item, rankFromZero + 1);
+  if (bigItemLook) bigItemLook->ShowItem(*item, rankFromZero + 1);
   home_ui::SetText(txtCaption, std::string("Rank ") + Name(static_cast<RANK_TYPE>(rankFromZero)) + " " + item->itemName);
 }
 
@@ -77,7 +71,7 @@ void ShopRewardPopup::SetupDailyItemShopUI(const DailyShopItem& item) {
   if (!cell) return;
   switch (item.type) {
     case RewardDaily::Type::BOOK:
-      cell->Set(ItemPackRewardUI::Shows::Book, item.bookValue);
+      Show(ItemPackRewardUI::Look::Book, item.bookValue);
       if (cell->bookImg) cell->bookImg->sprite = EquipmentManager::Instance()->GetBookSprite(static_cast<BookType>(item.idTypeBook));
       home_ui::SetText(txtCaption, std::string(Name(static_cast<IEquipment_TYPE>(item.idTypeBook))) + " design books");
       break;
@@ -85,7 +79,8 @@ void ShopRewardPopup::SetupDailyItemShopUI(const DailyShopItem& item) {
       ShowItem(item.idTypeItem, item.idItem, static_cast<int>(RANK_TYPE::A), item.itemValue);
       break;
     default:
-      cell->Set(ItemPackRewardUI::Shows::Nothing, 0);
+      // No look of its own: every look hidden (the cell has no experience look).
+      Show(ItemPackRewardUI::Look::Exp, 0);
       break;
   }
 }

@@ -7,6 +7,7 @@
 
 #include "data/ConfigRecords.h"
 #include "framework/PopupUI.h"
+#include "battle/results/ItemPackRewardUI.h"
 #include "home/shop/CaughtItemElement.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/ui/Button.h"
@@ -15,32 +16,14 @@
 
 class DailyShopItem;
 
-// One reward cell: which kind of reward it shows and its amount.
-class ItemPackRewardUI : public engine::Component {
- public:
-  engine::Ref<engine::GameObject> coinObj, cashObj, silverObj, metalObj;
-  engine::Ref<engine::Image> bookImg, itemImg, border;
-  engine::Ref<engine::Text> txtValue;
-  // The item's look without art (rank colour, kind, rank letter).
-  engine::Ref<CaughtItemBase> itemLook;
-
-  // Shows only the part named (none of them for an empty cell) and the amount when above 1.
-  enum class Shows { Nothing, Coin, Cash, Silver, Metal, Book, Item };
-  void Set(Shows what, int amount);
-
-  static void Describe(engine::Fields<ItemPackRewardUI>& f) {
-    f("coinObj", &ItemPackRewardUI::coinObj)("cashObj", &ItemPackRewardUI::cashObj)("silverObj", &ItemPackRewardUI::silverObj)(
-        "metalObj", &ItemPackRewardUI::metalObj)("bookImg", &ItemPackRewardUI::bookImg)("itemImg", &ItemPackRewardUI::itemImg)(
-        "border", &ItemPackRewardUI::border)("txtValue", &ItemPackRewardUI::txtValue)("itemLook", &ItemPackRewardUI::itemLook);
-  }
-};
-
 class ShopRewardPopup : public PopupUI<ShopRewardPopup> {
  public:
   engine::Ref<engine::Button> btnClose;
   engine::Ref<engine::GameObject> content;
   engine::Ref<ItemPackRewardUI> originItemUI;
   engine::Ref<ItemPackRewardUI> originItemUIBig;
+  // The big cell's item without art (rank colour, kind, rank letter).
+  engine::Ref<CaughtItemBase> bigItemLook;
   std::vector<engine::Ref<engine::GameObject>> vfx;
   // What the big cell is, in words.
   engine::Ref<engine::Text> txtCaption;
@@ -60,5 +43,6 @@ class ShopRewardPopup : public PopupUI<ShopRewardPopup> {
   static void Describe(engine::Fields<ShopRewardPopup>& f);
 
  private:
+  void Show(ItemPackRewardUI::Look look, int amount);
   void ShowItem(int kind, int definition, int rankFromZero, int amount);
 };
