@@ -10,6 +10,7 @@
 #include "home/shop/ShopCashElementUI.h"
 
 ENGINE_REGISTER_COMPONENT(SuperItemShopUIElement)
+ENGINE_REGISTER_COMPONENT(SuperItemShopElement)
 
 void SuperItemShopUIElement::OnCreated() {
   if (btn) btn->onClick.Connect(this, [this] { OnClick(); });
@@ -38,4 +39,9 @@ void SuperItemShopUIElement::OnClick() {
   UIHelper::ShowPopUp(POPUP_NAME::SuperItemInfoPopup, nullptr, [kind = id, shown = price] {
     if (OnClickBuySuperItem) OnClickBuySuperItem(kind, shown);
   });
+}
+
+void SuperItemShopUIElement::SetUIBought() {
+  if (!txtPrice) return;
+  if (engine::Transform* row = txtPrice->transform().parent()) row->gameObject().SetActive(false);
 }

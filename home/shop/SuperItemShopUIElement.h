@@ -30,9 +30,14 @@ class SuperItemShopUIElement : public engine::Component {
   // Takes the store's price text again (the store may report after the tile was filled).
   void RefreshPrice();
   void OnClick();
+  // Hides the price row (the price label's parent), for a tile whose item is owned for good.
+  void SetUIBought();
 
   static void Describe(engine::Fields<SuperItemShopUIElement>& f) {
     f("id", &SuperItemShopUIElement::id)("txtTitle", &SuperItemShopUIElement::txtTitle)("icon", &SuperItemShopUIElement::icon)(
         "txtPrice", &SuperItemShopUIElement::txtPrice)("btn", &SuperItemShopUIElement::btn);
   }
 };
+
+// An empty marker component the shop's scene may carry on a super-item tile.
+class SuperItemShopElement : public engine::Component {};

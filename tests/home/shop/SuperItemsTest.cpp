@@ -99,6 +99,11 @@ TEST(SuperItemsTest, EachTileSellsItsKindAndItsDetailShowsTheRankSItem) {
     EXPECT_EQ(SuperItemInfoPopup::instance(), nullptr);
     EXPECT_FALSE(SuperItemShopUIElement::OnClickBuySuperItem) << "a closed popup receives no more taps";
   }
+  // An owned-for-good tile hides its price row and keeps its title.
+  SuperItemShopUIElement& tile = *section.listItemSuperUI[0];
+  tile.SetUIBought();
+  EXPECT_FALSE(tile.txtPrice->gameObject().activeInHierarchy());
+  EXPECT_TRUE(tile.txtTitle->gameObject().activeInHierarchy());
 }
 
 TEST(SuperItemsTest, TheStoreAsksAndOnlyAPaidPurchaseGrantsTheItemOnce) {
