@@ -6,6 +6,11 @@ that object is replaced; the rest of the tab is left as it is. Run it from the r
 
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_event_popups import image, obj, rect, ref, stretch  # noqa: E402
+from make_event_popups import text as ui_text  # noqa: E402
 
 PATH = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "templates", "Home", "Tabs", "Shop.json")
 BASE = "Shop/Scroll/Viewport/Content/StagePacks"
@@ -25,48 +30,12 @@ CARD_W, CARD_H, GAP, PAD = 400, 166, 16, 20
 CELLS = 5
 
 
-def rect(amin, amax, pos, size, pivot=None):
-    r = {"type": "RectTransform", "anchorMin": list(amin), "anchorMax": list(amax),
-         "anchoredPosition": list(pos), "sizeDelta": list(size)}
-    if pivot is not None:
-        r["pivot"] = list(pivot)
-    return r
-
-
 def top_left(x, y, size):
     return rect((0, 1), (0, 1), (x, y), size, (0, 1))
 
 
-def stretch():
-    return rect((0, 0), (1, 1), (0.0, 0.0), (0, 0))
-
-
-def image(color, radius=12, icon=False, sprite=None, raycast=True):
-    c = {"type": "Image", "color": color, "cornerRadius": radius, "showPlaceholderIcon": icon}
-    if sprite:
-        c["sprite"] = sprite
-    if not raycast:
-        c["raycastTarget"] = False
-    return c
-
-
 def text(value, size, color=WHITE, bold=False, align=1, valign=1):
-    return {"type": "Text", "text": value, "fontSize": size, "color": color, "bold": bold,
-            "horizontalAlign": align, "verticalAlign": valign, "wrap": False}
-
-
-def obj(name, components, children=None, active=True):
-    o = {"name": name}
-    if not active:
-        o["active"] = False
-    o["components"] = components
-    if children:
-        o["children"] = children
-    return o
-
-
-def ref(path):
-    return {"ref": path}
+    return {**ui_text(value, size, color, bold, align, valign), "wrap": False}
 
 
 def round_icon(name, color, glyph, size):
@@ -82,7 +51,7 @@ def reward_cell(path, k):
         "spriteIcon": ["Silver chest", "Metal chest", "Design book"]}], [
         round_icon("Coin", COIN, "$", 36),
         round_icon("Cash", GEM, "\u25c6", 36),
-        obj("Icon", [rect((0.5, 1), (0.5, 1), (0, -4), (40, 36), (0.5, 1)), image(ICON, 8, True, raycast=False)]),
+        obj("Icon", [rect((0.5, 1), (0.5, 1), (0, -4), (40, 36), (0.5, 1)), image(ICON, 8, icon=True, raycast=False)]),
         obj("Value", [rect((0, 0), (1, 0), (0, 2), (0, 26), (0.5, 0)), text("X0", 18, WHITE, True)]),
     ])
 

@@ -9,6 +9,7 @@
 #include "framework/UIHelper.h"
 #include "home/offers/DailyWheelPopup.h"
 #include "home/offers/ShowRewardWheel.h"
+#include "home/offers/SpinWheel.h"
 #include "platform/engine/GameObject.h"
 #include "tests/home/offers/OffersTestSupport.h"
 #include "tests/support/TestContent.h"
@@ -132,6 +133,27 @@ TEST(PickerWheelTest, ASpinStopsWithTheDrawnPieceUnderThePointer) {
     EXPECT_GT(ticked, 0);
     EXPECT_LE(ticked, (start - end) / 45.0f + 1);
   }
+}
+
+TEST(SpinWheelTest, TheBareButtonSaysSpinningUntilTheWheelStops) {
+  Wheel w(Pieces({100, 100, 100}));
+  w.wheel->spinDuration = 1;
+  engine::GameObject& go = engine::GameObject::Create("SpinButton");
+  auto& button = go.AddComponent<engine::Button>();
+  auto& label = go.AddComponent<engine::Text>();
+  auto& spin = go.AddComponent<SpinWheel>();
+  spin.spinBtn = engine::Ref<engine::Button>(&button);
+  spin.textSpinBtn = engine::Ref<engine::Text>(&label);
+  spin.pickerWheel = engine::Ref<PickerWheel>(w.wheel);
+  w.eng.Frames(1);
+  button.Press();
+  EXPECT_TRUE(w.wheel->IsSpinning());
+  EXPECT_FALSE(button.interactable);
+  EXPECT_EQ(label.text, "SPINNING");
+  w.eng.Frames(70);
+  EXPECT_FALSE(w.wheel->IsSpinning());
+  EXPECT_TRUE(button.interactable);
+  EXPECT_EQ(label.text, "SPIN");
 }
 
 class Daily : public offers_test::Offers {
