@@ -16,7 +16,6 @@
 #include "framework/UIHelper.h"
 #include "home/BattlePanel.h"
 #include "home/HomeLinks.h"
-#include "home/TopUI.h"
 #include "home/offers/NoAdsPopup.h"
 #include "home/offers/OfferPopups.h"
 #include "home/offers/StagePackReward.h"
