@@ -98,6 +98,7 @@ void GlobalConfig::Describe(engine::Fields<GlobalConfig>& f) {
   f("rewardTotalAsset", &GlobalConfig::rewardTotalAsset);
   f("beginnerMissionAsset", &GlobalConfig::beginnerMissionAsset);
   f("specialEvoAsset", &GlobalConfig::specialEvoAsset);
+  f("wheelPiecesAsset", &GlobalConfig::wheelPiecesAsset);
   f("listValuePiggy", &GlobalConfig::listValuePiggy);
 }
 
@@ -139,6 +140,7 @@ void GlobalConfig::LoadAssets() {
     if (DataAsset::Load(rewardTotalAsset, milestones)) rewardTotalDatas = milestones.rewards;
   }
   if (!beginnerMissionAsset.empty()) DataAsset::Load(beginnerMissionAsset, beginnerMission);
+  if (!wheelPiecesAsset.empty()) wheelPieces = Tolvane::PickerWheelUI::LoadWheelPieces(wheelPiecesAsset);
   std::string error;
   if (!talentJsonAsset.empty() && !engine::Content::ReadText(talentJsonAsset, talentJsonData, &error)) {
     engine::Log::Error("GlobalConfig: talent table '" + talentJsonAsset + "' could not be read: " + error);

@@ -12,6 +12,7 @@
 #include "data/LoginRecords.h"
 #include "data/QuestRecords.h"
 #include "data/SpawnAssets.h"
+#include "data/WheelPiece.h"
 #include "events/missions/BeginnerMissionAsset.h"
 #include "equipment/SpecialEvoAssetData.h"
 #include "framework/Tesk_Singleton.h"
@@ -53,6 +54,7 @@ class GlobalConfig : public Tesk_PersistentSingleton<GlobalConfig> {
   std::string rewardTotalAsset = "data/LoginMilestones.json";
   std::string beginnerMissionAsset = "data/BeginnerMissions.json";
   std::string specialEvoAsset = "data/SpecialEvolutions.json";
+  std::string wheelPiecesAsset = "data/WheelPieces.json";
   std::vector<int> listValuePiggy;
 
   // ---- loaded from the editor-set assets ----
@@ -69,6 +71,7 @@ class GlobalConfig : public Tesk_PersistentSingleton<GlobalConfig> {
   std::vector<RewardTotalData> rewardTotalDatas;
   BeginnerMissionAsset beginnerMission;
   SpecialEvoAssetData specialEvoData;
+  std::vector<Tolvane::PickerWheelUI::WheelPiece> wheelPieces;  // in wheel order
 
   // ---- stored ----
   std::vector<AchievementData> dailyQuestDatas;

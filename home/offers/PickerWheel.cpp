@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/GlobalConfig.h"
 #include "home/offers/WheelSector.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -37,7 +38,7 @@ void PickerWheel::Describe(engine::Fields<PickerWheel>& f) {
 }
 
 void PickerWheel::OnFirstFrame() {
-  if (!built_) Build(WheelPieces());
+  if (!built_) Build(GlobalConfig::Instance()->wheelPieces);
 }
 
 void PickerWheel::Build(const std::vector<WheelPiece>& pieces) {

@@ -12,7 +12,7 @@
 #include <random>
 #include <vector>
 
-#include "home/offers/WheelPiece.h"
+#include "data/WheelPiece.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/TypeRegistry.h"

@@ -1,7 +1,8 @@
 #include "home/offers/ShowRewardWheel.h"
 
 #include "home/HomeUi.h"
-#include "home/offers/WheelPiece.h"
+#include "data/GlobalConfig.h"
+#include "data/WheelPiece.h"
 #include "platform/engine/Log.h"
 
 ENGINE_REGISTER_COMPONENT(ShowRewardWheel)
@@ -23,7 +24,7 @@ void ShowRewardWheel::OnCreated() {
 }
 
 void ShowRewardWheel::ShowReward(int index) {
-  const auto& pieces = Tolvane::PickerWheelUI::WheelPieces();
+  const auto& pieces = GlobalConfig::Instance()->wheelPieces;
   if (index < 0 || index >= static_cast<int>(pieces.size())) {
     engine::Log::Error("ShowRewardWheel: the wheel has no piece " + std::to_string(index));
     return;

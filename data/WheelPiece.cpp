@@ -1,4 +1,4 @@
-#include "home/offers/WheelPiece.h"
+#include "data/WheelPiece.h"
 
 #include "data/DataAsset.h"
 #include "platform/engine/Log.h"
@@ -30,18 +30,15 @@ bool ValidatePieces(const std::vector<WheelPiece>& pieces, std::string* why) {
   return true;
 }
 
-const std::vector<WheelPiece>& WheelPieces() {
-  static const std::vector<WheelPiece> pieces = [] {
-    WheelPieceList list;
-    if (!DataAsset::Load(kWheelAsset, list)) return std::vector<WheelPiece>{};
-    std::string why;
-    if (!ValidatePieces(list.pieces, &why)) {
-      engine::Log::Error("prize wheel '" + std::string(kWheelAsset) + "' cannot be used: " + why);
-      return std::vector<WheelPiece>{};
-    }
-    return list.pieces;
-  }();
-  return pieces;
+std::vector<WheelPiece> LoadWheelPieces(const std::string& path) {
+  WheelPieceList list;
+  if (!DataAsset::Load(path, list)) return {};
+  std::string why;
+  if (!ValidatePieces(list.pieces, &why)) {
+    engine::Log::Error("prize wheel '" + path + "' cannot be used: " + why);
+    return {};
+  }
+  return list.pieces;
 }
 
 }  // namespace Tolvane::PickerWheelUI

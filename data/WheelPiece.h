@@ -1,5 +1,5 @@
-// One prize of the prize wheel, as edited in the wheel's content asset, and that list of prizes
-// in wheel order (piece 0 starts under the pointer, the others follow clockwise).
+// One prize of the prize wheel, as edited in the wheel's content asset (the game's list, in wheel
+// order, is GlobalConfig::wheelPieces: piece 0 starts under the pointer, the others follow clockwise).
 #pragma once
 
 #include <string>
@@ -31,13 +31,12 @@ struct WheelPiece {
 
 constexpr int kMinPieces = 2;
 constexpr int kMaxPieces = 12;
-constexpr const char* kWheelAsset = "data/WheelPieces.json";
 
 // From 2 to 12 pieces, none with a negative chance or an unknown reward; else why not. (All
 // chances 0 is allowed but logged when the wheel is built.)
 bool ValidatePieces(const std::vector<WheelPiece>& pieces, std::string* why);
-// The game's wheel pieces, read once from the content asset; empty, with one error line, when
-// the asset cannot be read or fails ValidatePieces.
-const std::vector<WheelPiece>& WheelPieces();
+// The pieces of the wheel asset at `path`; empty, with one error line, when the asset cannot be
+// read or fails ValidatePieces.
+std::vector<WheelPiece> LoadWheelPieces(const std::string& path);
 
 }  // namespace Tolvane::PickerWheelUI
