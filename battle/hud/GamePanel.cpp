@@ -167,7 +167,7 @@ void GamePanel::GamePrepare() {
       nextChallengeMark_ = static_cast<int>(kChallengeSeconds / 30) - 1;
       break;
     case GAME_MODE::Daily:
-      timer = static_cast<float>(HudLinks::dailyDuration()) * 60.0f;
+      timer = HudLinks::dailyDuration() * 60.0f;
       SetText(txtTimer, NumberExtension::FormatTimer(timer));
       SetImgTapForDailyMode(static_cast<int>(GlobalConfig::Instance()->modeType));
       break;
