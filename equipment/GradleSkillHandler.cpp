@@ -132,14 +132,6 @@ float GradleSkillHandler::GetIdentifiedHpSkillValue(Grade_Def_Type _gradeType, I
   return SumOf(HpTables(_type), _id, _rank, _gradeType);
 }
 
-float GradleSkillHandler::GetAttackGradeSum(Grade_Attack_Type _gradeType, IEquipment_TYPE _type, int _id, int _rank) const {
-  return AttackTables(_type) ? SumOf(AttackTables(_type), _id, _rank, _gradeType) : 0;
-}
-
-float GradleSkillHandler::GetHpGradeSum(Grade_Def_Type _gradeType, IEquipment_TYPE _type, int _id, int _rank) const {
-  return HpTables(_type) ? SumOf(HpTables(_type), _id, _rank, _gradeType) : 0;
-}
-
 float GradleSkillHandler::GetAttackSkillItemDamagePercent(IEquipment_TYPE _idType, int _id, int _rank) const {
   return GetIdentifiedAttackSkillValue(Grade_Attack_Type::Damage, _idType, _id, _rank);
 }

@@ -39,9 +39,6 @@ class GradleSkillHandler {
   // nothing equipped, for a kind outside the group and for a definition without a table.
   float GetIdentifiedAttackSkillValue(Grade_Attack_Type _gradeType, IEquipment_TYPE _type, int _id, int _rank) const;
   float GetIdentifiedHpSkillValue(Grade_Def_Type _gradeType, IEquipment_TYPE _type, int _id, int _rank) const;
-  // The same sums whether or not the kind has an equipped item (an item picked up in a run).
-  float GetAttackGradeSum(Grade_Attack_Type _gradeType, IEquipment_TYPE _type, int _id, int _rank) const;
-  float GetHpGradeSum(Grade_Def_Type _gradeType, IEquipment_TYPE _type, int _id, int _rank) const;
 
   float GetAttackSkillItemDamagePercent(IEquipment_TYPE _idType, int _id, int _rank) const;
   float GetAttackSkillItemDamagePercent(IEquipment_TYPE _idType, int _rank) const;  // equipped definition

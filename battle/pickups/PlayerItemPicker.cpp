@@ -39,12 +39,19 @@ void PlayerItemPicker::OnCreated() {
 
 void PlayerItemPicker::OnDestroyed() { HeroineLinks::clearPickups = [] {}; }
 
+// Unlike the equipment totals these ask nothing of what is equipped: a picked item counts alone.
 float PlayerItemPicker::GetIdentifiedAttackSkillValue(Grade_Attack_Type gradeType, IEquipment_TYPE kind, int id, int rank) const {
-  return rank < 1 ? 0.0f : Grades().GetAttackGradeSum(gradeType, kind, id, rank);
+  float sum = 0;
+  for (int step = 1; step <= rank; ++step)
+    if (Grades().GetItemAttackSkillType(kind, id, step) == gradeType) sum += Grades().GetItemAttackSkillValue(kind, id, step);
+  return sum;
 }
 
 float PlayerItemPicker::GetIdentifiedHpSkillValuePickItem(Grade_Def_Type gradeType, IEquipment_TYPE kind, int id, int rank) const {
-  return rank < 1 ? 0.0f : Grades().GetHpGradeSum(gradeType, kind, id, rank);
+  float sum = 0;
+  for (int step = 1; step <= rank; ++step)
+    if (Grades().GetItemHpGradeSkillType(kind, id, step) == gradeType) sum += Grades().GetItemHpGradeSkillValue(kind, id, step);
+  return sum;
 }
 
 float PlayerItemPicker::GetHpSkillPlayerSpeedPercent(std::pair<int, int> armor, std::pair<int, int> belt,
