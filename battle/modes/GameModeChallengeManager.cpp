@@ -4,6 +4,7 @@
 #include "battle/enemies/EnemyController.h"
 #include "battle/heroine/Player.h"
 #include "battle/heroine/PlayerMovement.h"
+#include "battle/hud/GamePanel.h"
 #include "battle/hud/HudLinks.h"
 #include "battle/modes/ModeSpawning.h"
 #include "battle/pools/EnemiesPooling.h"
@@ -160,7 +161,8 @@ engine::Routine GameModeChallengeManager::IESpawnNormalEnemyWave(NormalEnemySpaw
 }
 
 void GameModeChallengeManager::OnInGameTimeChanged(int m, int s) {
-  if (m == challengeTimeDuration && s == 0) {
+  // The last mark of the countdown: minute 10, or the end of a shortened clock.
+  if (m * 60 + s == static_cast<int>(GamePanel::challengeSeconds)) {
     Game()->GameCompleted();
     return;
   }
