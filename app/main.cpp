@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+#include "app/AutoPlayer.h"
+#include "battle/results/UIFlowEx.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
@@ -44,6 +46,9 @@ struct Options {
   std::string tab;
   std::string popup;
   int width = 0, height = 0;
+  bool autoplay = false;
+  bool debugControls = false;
+  uint32_t seed = 0;
 };
 
 void Usage(std::FILE* out) {
@@ -65,6 +70,15 @@ void Usage(std::FILE* out) {
                "  --popup NAME           open popup NAME (e.g. SelectLevelPopup) over the home hub; as --tab,\n"
                "                         the player counts as returning\n"
                "  --size WxH             logical screen size instead of 720x1280 (other screen shapes)\n"
+               "  --autoplay             a scripted player plays the run: it taps to start, steers the stick\n"
+               "                         towards the nearest enemy and out of the boss's warning rings, picks\n"
+               "                         the first card of each draft, refuses the revive, leaves the result\n"
+               "                         by Home and exits: one line with the outcome, game time, kills, level\n"
+               "                         and reward; exit status 0 for a win, 3 for a loss, 4 if unfinished\n"
+               "                         (within --frames, or an hour of game time)\n"
+               "  --seed N               seed the game's random draws (N > 0): the same seed and options\n"
+               "                         give the same run\n"
+               "  --debug-controls       show the HUD's debug buttons that end a run as won or lost\n"
                "  --help                 show this text\n"
                "Without --frames the game runs until its window is closed.\n");
 }
@@ -179,6 +193,19 @@ bool ParseArgs(int argc, char** argv, Options& o) {
       }
       o.width = w;
       o.height = h;
+    } else if (a == "--autoplay") {
+      o.autoplay = true;
+    } else if (a == "--debug-controls") {
+      o.debugControls = true;
+    } else if (a == "--seed") {
+      const char* v = next("a number");
+      long seed = 0;
+      if (!v || !ParseCount(a, v, seed)) return false;
+      if (seed < 1 || seed > 0xffffffffL) {
+        std::fprintf(stderr, "--seed: '%s' is not a seed from 1 to 4294967295\n", v);
+        return false;
+      }
+      o.seed = static_cast<uint32_t>(seed);
     } else if (a == "--help" || a == "-h") {
       Usage(stdout);
       std::exit(0);
@@ -202,6 +229,30 @@ bool ParseArgs(int argc, char** argv, Options& o) {
   return true;
 }
 
+// The scripted player's run: as many frames as it needs (at most --frames, or an hour of game
+// time), each of 1/60 s. Background work is waited for after every frame, so a seed gives the
+// same run on a loaded machine as on an idle one. Its report goes to stdout, the speed to stderr.
+int AutoPlay(engine::Engine& eng, engine::Screen& screen, const Options& opt) {
+  constexpr float dt = 1.0f / 60.0f;
+  const long limit = opt.frames >= 0 ? opt.frames : 60L * 60 * 60;
+  AutoPlayer player(screen.renderer());
+  const auto start = std::chrono::steady_clock::now();
+  long f = 0;
+  for (; f < limit && !player.Finished() && !g_stop && !eng.quitRequested(); ++f) {
+    player.BeforeFrame();
+    eng.Step(dt);
+    engine::Task::JoinWorkers();
+  }
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double simulated = static_cast<double>(f) * dt;
+  std::printf("%s\n", player.Report().c_str());
+  std::fflush(stdout);
+  std::fprintf(stderr, "autoplay: %ld frames, %.1f s simulated in %.2f s wall: %.0fx real time\n", f, simulated, wall,
+               wall > 0 ? simulated / wall : 0.0);
+  if (!player.Finished()) return 4;
+  return player.outcome() == AutoPlayer::Outcome::Won ? 0 : 3;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -220,6 +271,7 @@ int main(int argc, char** argv) {
   {
     engine::EngineConfig cfg;
     cfg.dataDir = opt.dataDir;
+    cfg.seed = opt.seed;
     engine::Engine eng(cfg);
 
     engine::Screen& screen = engine::Screen::Of();
@@ -247,6 +299,9 @@ int main(int argc, char** argv) {
       if (!opt.tab.empty()) BottomUI::previewTab = BottomUI::TabByName(opt.tab);
       HomePanel::previewPopup = opt.popup;
     }
+    UIFlowEx::SetEnabled(opt.debugControls);
+    // Headless, only the frames that are saved are drawn: the simulation runs at full speed.
+    if (opt.headless) screen.SetDrawOnlyScreenshots(true);
     std::string error;
     if (!engine::SceneManager::LoadScene(opt.scene, &error)) {
       std::fprintf(stderr, "cannot start: %s\n", error.c_str());
@@ -276,7 +331,9 @@ int main(int argc, char** argv) {
         }
     };
     auto running = [&] { return !g_stop && !eng.quitRequested() && !screen.quitRequested(); };
-    if (opt.headless) {
+    if (opt.autoplay) {
+      rc = AutoPlay(eng, screen, opt);
+    } else if (opt.headless) {
       long limit = opt.frames >= 0 ? opt.frames : -1;
       if (limit < 0) std::fprintf(stderr, "headless without --frames: runs until interrupted\n");
       for (long f = 0; (limit < 0 || f < limit) && running(); ++f) {
@@ -296,7 +353,7 @@ int main(int argc, char** argv) {
       }
     }
 
-    if (!opt.screenshot.empty()) {
+    if (!opt.screenshot.empty() && rc != 1) {
       switch (screen.ScreenshotResult()) {
         case engine::Screen::ShotState::Written:
           break;

@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "battle/run/GameModeConfigs.h"
+#include "battle/results/ResultLinks.h"
+#include "battle/results/WarningPopup.h"
 #include "battle/run/OnGameManager.h"
 #include "data/DataLinks.h"
 #include "data/DataManager.h"
@@ -77,6 +79,9 @@ void BattlePanel::Describe(engine::Fields<BattlePanel>& f) {
 
 void BattlePanel::OnCreated() {
   Tesk_Singleton<BattlePanel>::OnCreated();
+  ResultLinks::directToUpgrade = [] {
+    if (BattlePanel::HasInstance()) BattlePanel::Instance()->DirectToUpgrade();
+  };
   if (GameModeConfigs::Instance()->game_mode == GAME_MODE::Daily) SetupDailyEventPanel();
   DataLinks::expansionGrantBought = [] {
     if (BattlePanel::HasInstance()) BattlePanel::Instance()->DoOpenExpansionGrant();
@@ -338,7 +343,7 @@ void BattlePanel::CheckLevelForWarning(bool isPlayAds, std::function<void()> cal
   if (atRisk && stage && !stage->ShowedWarningLevel(-1)) {
     // Without the warning's template the run must still start.
     if (UIHelper::ShowPopUp("WarningPopup")) {
-      HomeLinks::setupWarningPopup(true, isPlayAds);
+      if (WarningPopup* warning = WarningPopup::instance()) warning->SetupBtn(true, isPlayAds);
       return;
     }
   }

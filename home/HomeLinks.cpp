@@ -12,7 +12,6 @@ std::function<void(int)> HomeLinks::doneTutorialDailyMode;
 std::function<void(int)> HomeLinks::shopMovePosScroll;
 std::function<void()> HomeLinks::shopShowTutorialMetalChest;
 std::function<void(engine::GameObject&)> HomeLinks::talentWarmUp;
-std::function<void(bool, bool)> HomeLinks::setupWarningPopup;
 
 void HomeLinks::Reset() {
   checkHomeNoti = [](int) {};
@@ -25,7 +24,6 @@ void HomeLinks::Reset() {
   shopMovePosScroll = [](int) {};
   shopShowTutorialMetalChest = [] {};
   talentWarmUp = [](engine::GameObject& panel) { panel.SetActive(false); };
-  setupWarningPopup = [](bool, bool) {};
 }
 
 namespace {

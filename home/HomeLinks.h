@@ -27,8 +27,6 @@ struct HomeLinks {
   // TalentEvoScrollerController.IEWaitToDeactiveObject: the talent screen, just activated for
   // its warm-up, hides itself again (the stand-in hides it at once).
   static std::function<void(engine::GameObject& talentPanel)> talentWarmUp;
-  // WarningPopup.SetupBtn(inHome, isPlayAds) on the warning just opened.
-  static std::function<void(bool inHome, bool isPlayAds)> setupWarningPopup;
 
   // Puts every link back to its stand-in (tests).
   static void Reset();

@@ -1,6 +1,5 @@
 #include "battle/heroine/HealingGameplayButton.h"
 
-#include "battle/heroine/HeroineLinks.h"
 #include "battle/heroine/Player.h"
 #include "battle/run/OnGameManager.h"
 #include "platform/tween/Tween.h"
@@ -17,11 +16,6 @@ void HealingGameplayButton::OnFirstFrame() {
   }
   if (effectPanel) effectPanel->gameObject().SetActive(false);
   if (OnGameManager::HasInstance()) OnGameManager::Instance()->AddSubcriber(this);
-  // The heroine asks for the offer when a hit leaves her low; this button is that offer.
-  engine::Ref<HealingGameplayButton> self(this);
-  HeroineLinks::showHealingButton = [self] {
-    if (HealingGameplayButton* button = self.Get()) button->Show();
-  };
 }
 
 void HealingGameplayButton::Show() {

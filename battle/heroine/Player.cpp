@@ -4,6 +4,8 @@
 
 #include "battle/effects/HurtFlash.h"
 #include "battle/heroine/HeroineLinks.h"
+#include "battle/heroine/PlayerParts.h"
+#include "battle/hud/GamePanel.h"
 #include "battle/run/OnGameManager.h"
 #include "data/GlobalConfig.h"
 #include "equipment/EquipmentManager.h"
@@ -13,6 +15,15 @@
 #include "services/SoundManager.h"
 
 ENGINE_REGISTER_COMPONENT(Player)
+ENGINE_REGISTER_COMPONENT(PlayerAction)
+ENGINE_REGISTER_COMPONENT(PlayerPhysical)
+ENGINE_REGISTER_COMPONENT(PlayerGradeOnGame)
+
+namespace {
+void ShowHurtWarning(bool on) {
+  if (GamePanel::HasInstance()) GamePanel::Instance()->ShowHurtWarning(on);
+}
+}  // namespace
 
 bool Player::SeesEnemy() {
   if (!HasInstance()) return false;
@@ -104,7 +115,11 @@ void Player::Beaten(EnemyMode mode, float damage) {
   const bool landed = playerData->Beaten(mode, damage, [this](bool died) {
     if (died) {
       isLive = false;
-      HeroineLinks::activeRevivePanel();
+      // Without a HUD to offer a revive, a death is the end of the run.
+      if (GamePanel::HasInstance())
+        GamePanel::Instance()->ActiveRevivePanel();
+      else
+        OnGameManager::Instance()->GameOver();
     } else {
       StartRoutine(IEHurt());
     }
@@ -117,10 +132,10 @@ void Player::Beaten(EnemyMode mode, float damage) {
 
 engine::Routine Player::IEHurt() {
   if (auto* flash = GetComponent<HurtFlash>()) flash->Flash();
-  HeroineLinks::showHurtWarning(true);
+  ShowHurtWarning(true);
   if (SoundManager::HasInstance()) SoundManager::Instance()->PlayPlayerHurting();
   co_await engine::WaitForSeconds{kHurtWarningTime};
-  HeroineLinks::showHurtWarning(false);
+  ShowHurtWarning(false);
 }
 
 void Player::HealByPercent(float percent) {

@@ -1,6 +1,9 @@
 #include "battle/heroine/PlayerData.h"
 
+#include "battle/heroine/HealingGameplayButton.h"
 #include "battle/heroine/HeroineLinks.h"
+#include "battle/hud/GamePanel.h"
+#include "battle/skills/SkillSelctionManager.h"
 #include "data/DataManager.h"
 #include "data/GlobalConfig.h"
 #include "data/CharacterQuirkConfig.h"
@@ -12,6 +15,18 @@
 #include "services/SoundManager.h"
 
 ENGINE_REGISTER_COMPONENT(PlayerData)
+
+namespace {
+// The HUD's level label and experience bar.
+void ShowLevel(int require, int exp, int level) {
+  if (GamePanel::HasInstance()) GamePanel::Instance()->DisplayPlayerLevel(require, exp, level);
+}
+
+// A hit that leaves her low brings in the scene's healing offer.
+void OfferHealing() {
+  if (HealingGameplayButton* button = engine::FindObjectOfType<HealingGameplayButton>()) button->Show();
+}
+}  // namespace
 
 bool PlayerData::IsMaleSelected() {
   if (GlobalConfig::HasInstance() && GlobalConfig::Instance()->charactersQuirk)
@@ -56,7 +71,7 @@ void PlayerData::Setup() {
   currentLevel = 1;
   currentExp = 0;
   nextLvRequire = kFirstLevelRequire;
-  HeroineLinks::displayPlayerLevel(nextLvRequire, currentExp, currentLevel);
+  ShowLevel(nextLvRequire, currentExp, currentLevel);
   if (weaponPlayer) weaponPlayer->gameObject().SetActive(true);
   HeroineLinks::clearPickups();
 }
@@ -65,11 +80,11 @@ void PlayerData::UpdateExp() {
   if (SoundManager::HasInstance()) SoundManager::Instance()->PlayExp();
   currentExp += ExpLoot;
   if (currentExp >= nextLvRequire) LevelUp();
-  else HeroineLinks::displayPlayerLevel(nextLvRequire, currentExp, currentLevel);
+  else ShowLevel(nextLvRequire, currentExp, currentLevel);
 }
 
 void PlayerData::LevelUp() {
-  HeroineLinks::levelUpBar(0);
+  if (GamePanel::HasInstance()) GamePanel::Instance()->LevelUp(0);
   ++currentLevel;
   nextLvRequire = 200 * currentLevel + 100;
   StartRoutine(IEOpenDraft());
@@ -78,13 +93,13 @@ void PlayerData::LevelUp() {
 
 engine::Routine PlayerData::IEOpenDraft() {
   co_await engine::WaitForSeconds{kDraftDelay};
-  HeroineLinks::openSkillDraft();
+  if (SkillSelctionManager::HasInstance()) SkillSelctionManager::Instance()->PanelOn();
 }
 
 bool PlayerData::Beaten(EnemyMode mode, float damage, const std::function<void(bool)>& onDie) {
   if (!attributes.Beaten(mode, damage, onDie)) return false;
   if (attributes.MaxHealth > 0 && attributes.Health / attributes.MaxHealth <= kLowHealthRatio)
-    HeroineLinks::showHealingButton();
+    OfferHealing();
   StartImmortal(0);
   return true;
 }

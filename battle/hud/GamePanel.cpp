@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/heroine/HeroineLinks.h"
 #include "battle/heroine/Player.h"
 #include "battle/hud/HudLinks.h"
 #include "battle/results/UIFlowEx.h"
-#include "battle/run/BattleLinks.h"
 #include "battle/run/GameModeConfigs.h"
 #include "battle/run/OnGameManager.h"
 #include "battle/skills/SkillSelctionManager.h"
@@ -92,34 +90,6 @@ void GamePanel::OnCreated() {
   SetText(txtRoomCurrent, "1/1");
   if (textNotify) textNotify->gameObject().SetActive(false);
   if (canvasSkill) skillCanvasOrder_ = canvasSkill->sortOrder;
-  InstallLinks();
-}
-
-void GamePanel::InstallLinks() {
-  // The links outlive the HUD: each asks for the HUD of the moment and does nothing without one.
-  auto hud = []() -> GamePanel* { return HasInstance() ? Instance() : nullptr; };
-  BattleLinks::setTextRoom = [hud](int current, int rooms) {
-    if (GamePanel* p = hud()) p->SetTextRoom(current, rooms);
-  };
-  BattleLinks::updateEnemyCounter = [hud](int killed, int coin) {
-    if (GamePanel* p = hud()) p->UpdateEnemyCounter(killed, coin);
-  };
-  BattleLinks::showBossWarning = [hud] {
-    if (GamePanel* p = hud()) p->ShowBossWarning();
-  };
-  HeroineLinks::displayPlayerLevel = [hud](int require, int exp, int level) {
-    if (GamePanel* p = hud()) p->DisplayPlayerLevel(require, exp, level);
-  };
-  HeroineLinks::levelUpBar = [hud](float value) {
-    if (GamePanel* p = hud()) p->LevelUp(value);
-  };
-  HeroineLinks::showHurtWarning = [hud](bool on) {
-    if (GamePanel* p = hud()) p->ShowHurtWarning(on);
-  };
-  HeroineLinks::activeRevivePanel = [hud] {
-    if (GamePanel* p = hud()) p->ActiveRevivePanel();
-    else OnGameManager::Instance()->GameOver();
-  };
 }
 
 void GamePanel::GiveStick() {

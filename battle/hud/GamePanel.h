@@ -119,7 +119,6 @@ class GamePanel : public Tesk_Singleton<GamePanel>, public IGameSubscriber {
   engine::Routine StartPlay(bool firstStart);
   engine::Routine FirstPlayDraft();
   engine::Routine LoseAfterDeath();
-  void InstallLinks();
   void GiveStick();
   void OpenDraft();
   void ShowJoystick(bool show);

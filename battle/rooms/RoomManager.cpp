@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "battle/run/BattleLinks.h"
 #include "battle/rooms/Door.h"
 #include "battle/enemies/EnemiesManager.h"
 #include "battle/pools/EnemiesPooling.h"
 #include "battle/enemies/EnemyController.h"
+#include "battle/hud/GamePanel.h"
 #include "battle/run/OnGameManager.h"
 #include "battle/rooms/RoomUtilities.h"
 #include "data/LevelsConfig.h"
@@ -203,7 +203,7 @@ void RoomManager::SpawnClosing(bool boss) {
   copy->SetActive(true);
   game->AddEnemySpawned();
   listEnemyOnRoom.emplace_back(enemy);
-  if (boss) BattleLinks::showBossWarning();
+  if (boss && GamePanel::HasInstance()) GamePanel::Instance()->ShowBossWarning();
 }
 
 void RoomManager::CloseDoor() {

@@ -1,6 +1,6 @@
-// What the battle core asks of neighbours that live elsewhere (the HUD, the escort, the mine
-// skill, the daily director). Each neighbour installs its
-// function when it exists; until then the stand-ins below do nothing or answer the built-in values.
+// What the battle core asks of neighbours that are not built yet (the escort, the mine skill, the
+// daily director). Each neighbour installs its function when it exists; until then the stand-ins
+// below do nothing.
 #pragma once
 
 #include <functional>
@@ -9,10 +9,6 @@
 #include "platform/engine/Math.h"
 
 struct BattleLinks {
-  // GamePanel.SetTextRoom(roomCurrent, rooms), UpdateEnemyCounter(killed, 0), ShowBossWarning.
-  static std::function<void(int, int)> setTextRoom;
-  static std::function<void(int, int)> updateEnemyCounter;
-  static std::function<void()> showBossWarning;
   // HotGirl: stop walking to the gate and start the new-room routine.
   static std::function<void()> hotGirlStartNewRun;
   // ExplosiveMineSkill.CheckForRoomChanged, raised when a door has opened.

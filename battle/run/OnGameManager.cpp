@@ -1,6 +1,7 @@
 #include "battle/run/OnGameManager.h"
 
 #include "battle/heroine/Player.h"
+#include "battle/hud/GamePanel.h"
 #include "battle/run/BattleLinks.h"
 #include "battle/rooms/Door.h"
 #include "battle/run/GAME_TAGS.h"
@@ -169,7 +170,7 @@ void OnGameManager::EndRun(bool won) {
 
 void OnGameManager::KillEnemy() {
   killedEnemy += 1;
-  BattleLinks::updateEnemyCounter(killedEnemy, 0);
+  if (GamePanel::HasInstance()) GamePanel::Instance()->UpdateEnemyCounter(killedEnemy, 0);
   if (Mode() != GAME_MODE::Daily) return;
   const DAILY_MODE_TYPE type = GlobalConfig::Instance()->modeType;
   if ((type == DAILY_MODE_TYPE::NORMAL && killedEnemy % 2 == 0) || type == DAILY_MODE_TYPE::HARD)
@@ -222,7 +223,7 @@ void OnGameManager::SetupRooms() {
 void OnGameManager::SetCurrentRoom(int roomID) {
   currentRoomID = roomID;
   const int count = static_cast<int>(rooms.size());
-  BattleLinks::setTextRoom(currentRoomID, count);
+  if (GamePanel::HasInstance()) GamePanel::Instance()->SetTextRoom(currentRoomID, count);
   auto room = [&](int i) -> RoomManager* { return i >= 0 && i < count ? rooms[i].Get() : nullptr; };
   if (roomID > 0)
     if (RoomManager* r = room(roomID)) r->StartSpawnEnemy(false);

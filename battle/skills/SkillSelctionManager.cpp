@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "battle/heroine/HeroineLinks.h"
 #include "battle/heroine/Player.h"
 #include "battle/hud/GamePanel.h"
 #include "battle/run/GameModeConfigs.h"
@@ -76,9 +75,6 @@ void SkillSelctionManager::OnCreated() {
   if (!baseSkillAsset.empty()) baseSkill = SkillCard::Get(baseSkillAsset);
   LoadList();
   if (btnHealing) btnHealing->onClick.Connect(this, [this] { OnButtonHeallingClicked(); });
-  HeroineLinks::openSkillDraft = [] {
-    if (HasInstance()) Instance()->PanelOn();
-  };
 }
 
 void SkillSelctionManager::LoadList() {

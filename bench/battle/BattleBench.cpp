@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "battle/enemies/EnemyController.h"
+#include "bench/StepMarker.h"
 #include "battle/heroine/Player.h"
 #include "battle/pools/EnemiesPooling.h"
 #include "battle/pools/PlayerBulletPooling.h"
@@ -42,7 +43,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
 
 // The time this thread has run, in milliseconds: steps are timed by it, so a machine busy with
 // other work does not lengthen them.
@@ -124,19 +125,9 @@ void Report(benchmark::State& state, std::vector<double>& ms, Figures& out) {
   state.counters["p99_ms"] = p99;
 }
 
-// Stamps the time when the fixed step reaches its place in the system order, so a step splits
-// into the navigation crowd, the physics world with its contact handlers, and the rest (the
-// components' own ticks, routines and end of frame).
-class Marker : public engine::EngineSystem {
- public:
-  Marker(int order, Clock::time_point& stamp) : order_(order), stamp_(stamp) {}
-  void FixedStep(float) override { stamp_ = Clock::now(); }
-  int Order() const override { return order_; }
-
- private:
-  int order_;
-  Clock::time_point& stamp_;
-};
+// A step splits into the navigation crowd, the physics world with its contact handlers, and the
+// rest (the components' own ticks, routines and end of frame).
+using Marker = bench::StepMarker;
 
 struct Phases {
   Clock::time_point beforeNav, beforePhysics, afterPhysics;
@@ -147,8 +138,8 @@ struct Phases {
     eng.AddSystem(std::make_unique<Marker>(1000, afterPhysics));
   }
   void Add() {
-    nav += std::chrono::duration<double, std::milli>(beforePhysics - beforeNav).count();
-    physics += std::chrono::duration<double, std::milli>(afterPhysics - beforePhysics).count();
+    nav += bench::Ms(beforeNav, beforePhysics);
+    physics += bench::Ms(beforePhysics, afterPhysics);
   }
   void Report(benchmark::State& state, size_t steps) const {
     state.counters["nav_ms"] = nav / static_cast<double>(steps);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/StepMarker.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Random.h"
 #include "platform/nav/NavMeshAgent.h"
@@ -23,23 +24,9 @@ using namespace engine;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// Stamps the time when the fixed step reaches its place in the system order.
-class Marker : public EngineSystem {
- public:
-  Marker(int order, Clock::time_point& stamp) : order_(order), stamp_(stamp) {}
-  void FixedStep(float) override { stamp_ = Clock::now(); }
-  int Order() const override { return order_; }
-
- private:
-  int order_;
-  Clock::time_point& stamp_;
-};
-
-double Ms(Clock::time_point a, Clock::time_point b) {
-  return std::chrono::duration<double, std::milli>(b - a).count();
-}
+using bench::Clock;
+using bench::Ms;
+using Marker = bench::StepMarker;
 
 }  // namespace
 

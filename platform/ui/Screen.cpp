@@ -165,11 +165,13 @@ void Screen::DrawWorld() {
 
 void Screen::Draw() {
   if (!IsOpen()) return;
+  const int64_t frame = Engine::Current().frameCount();
+  const bool shotDue = shotState_ == ShotState::Pending && (shotFrame_ < 0 || shotFrame_ == frame);
+  if (drawOnlyShots_ && !shotDue) return;
   renderer_->BeginFrame(clearColor);
   DrawWorld();
   for (Canvas* c : SortedCanvases()) c->Draw(*renderer_);
-  const int64_t frame = Engine::Current().frameCount();
-  if (shotState_ == ShotState::Pending && (shotFrame_ < 0 || shotFrame_ == frame)) {
+  if (shotDue) {
     if (renderer_->Screenshot(shotPath_)) {
       shotState_ = ShotState::Written;
     } else {

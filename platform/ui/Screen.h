@@ -68,6 +68,9 @@ class Screen : public EngineSystem {
   void RequestScreenshot(std::string path, int64_t frame = -1);
   enum class ShotState { None, Pending, Written, Failed };
   ShotState ScreenshotResult() const { return shotState_; }
+  // Draw only the frames a screenshot asks for (a headless run whose simulation should not
+  // wait for the rasterizer); every frame is drawn otherwise.
+  void SetDrawOnlyScreenshots(bool on) { drawOnlyShots_ = on; }
 
   // The camera the world is drawn through: the first active CameraRig's, else a default one.
   Camera CurrentCamera() const;
@@ -113,6 +116,7 @@ class Screen : public EngineSystem {
   std::string shotPath_;
   int64_t shotFrame_ = -1;
   ShotState shotState_ = ShotState::None;
+  bool drawOnlyShots_ = false;
 };
 
 }  // namespace engine

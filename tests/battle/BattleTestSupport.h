@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/hud/GamePanel.h"
 #include "battle/run/BattleLinks.h"
 #include "battle/run/GameModeConfigs.h"
 #include "battle/run/OnGameManager.h"
@@ -53,6 +54,13 @@ class LogSubscriber : public engine::Component, public IGameSubscriber {
   }
 };
 
+// Counts how often its object is shown: what a HUD panel or warning was asked to do.
+class ShownCounter : public engine::Component {
+ public:
+  int shown = 0;
+  void OnActivated() override { ++shown; }
+};
+
 struct BattleWorld {
   testing_support::TestEngine eng{true};
   OnGameManager* game = nullptr;
@@ -79,6 +87,29 @@ struct BattleWorld {
   }
 
   UserData& User() { return *DataManager::Instance()->userData; }
+
+  // A HUD of its own, with the labels, bar and panels the run writes to.
+  GamePanel& Hud() {
+    auto& go = engine::GameObject::Create("HUD");
+    go.SetActive(false);  // its creation runs once the labels are in place
+    auto& p = go.AddComponent<GamePanel>();
+    p.txtTimer = &engine::GameObject::Create("Timer").AddComponent<engine::Text>();
+    p.txtRoomCurrent = &engine::GameObject::Create("Room").AddComponent<engine::Text>();
+    p.txtEnemyCounter = &engine::GameObject::Create("Kills").AddComponent<engine::Text>();
+    p.txtPlayerLv = &engine::GameObject::Create("Level").AddComponent<engine::Text>();
+    p.playerExpBar = &engine::GameObject::Create("Bar").AddComponent<engine::Image>();
+    p.hurtWarning = &engine::GameObject::Create("Hurt");
+    p.bossWarning = &engine::GameObject::Create("Boss");
+    p.defeatPanel = &engine::GameObject::Create("Defeat");
+    for (engine::GameObject* panel : {p.hurtWarning.Get(), p.bossWarning.Get(), p.defeatPanel.Get()}) {
+      panel->SetActive(false);
+      panel->AddComponent<ShownCounter>();
+    }
+    go.SetActive(true);
+    return p;
+  }
+  // How often a HUD panel has been shown.
+  static int TimesShown(const engine::Ref<engine::GameObject>& panel) { return panel->GetComponent<ShownCounter>()->shown; }
 };
 
 }  // namespace battle_test

@@ -3,6 +3,7 @@
 // expiry, the grant-track unlocking and the timer texts.
 #include <gtest/gtest.h>
 
+#include "battle/results/WarningPopup.h"
 #include "data/GlobalConfig.h"
 #include "data/LevelsConfig.h"
 #include "data/QuestNames.h"
@@ -40,8 +41,8 @@ struct PlayCase {
 
 class BattlePanelPlayTest : public testing::TestWithParam<PlayCase> {};
 
-// Play tapped again while the level loads starts the same single run; the warning of a level
-// lost three times cannot stand in the way while its window is not in the content.
+// Play tapped again while the level loads starts the same single run; a level lost three times
+// first shows the difficulty warning, whose Play Anyway takes the same way in.
 TEST_P(BattlePanelPlayTest, PlayTakesFiveEnergyOnceAndLoadsTheLevel) {
   home_test::HomeWorld w;
   w.LaunchHome([&] { engine::PlayerPrefs::SetInt("IStage0PlayTime0", GetParam().failures); });
@@ -52,6 +53,13 @@ TEST_P(BattlePanelPlayTest, PlayTakesFiveEnergyOnceAndLoadsTheLevel) {
   }();
   w.Tap(std::string(kBattle) + "Play");
   w.Frames(3);
+  if (GetParam().failures >= 3) {
+    WarningPopup* warning = WarningPopup::instance();
+    ASSERT_NE(warning, nullptr) << "the warning comes first";
+    EXPECT_EQ(home_test::ActiveScene(), "Home");
+    w.Frames(30);
+    warning->btnContinue->Press();
+  }
   ASSERT_TRUE(w.RunUntil([] { return home_test::ActiveScene() != "Home"; }, 5)) << "still on Home";
   w.Frames(1);
   EXPECT_EQ(home_test::ActiveScene(), "00_00");

@@ -1,8 +1,13 @@
 // A player's way through the hub by taps: the second launch lands on Home, the tabs switch, the
 // stage select moves between the open stages, Play takes 5 energy and loads the chosen level, and
-// back on Home a run's coins arrive in the bar.
+// back on Home a run's coins arrive in the bar, also the whole way from a won run's popup.
 #include <gtest/gtest.h>
 
+#include "battle/hud/GamePanel.h"
+#include "battle/results/GameWinPopup.h"
+#include "battle/run/OnGameManager.h"
+#include "battle/skills/SkillCardUI.h"
+#include "battle/skills/SkillSelctionManager.h"
 #include "data/LevelsConfig.h"
 #include "home/BattlePanel.h"
 #include "home/SelectLevelPopup.h"
@@ -67,6 +72,41 @@ TEST(HomeFlowTest, FromTheSecondLaunchThroughTheHubIntoTheChosenLevelAndBack) {
   top->AddCoin(250, "result", {}, true, {360, 640});
   ASSERT_TRUE(w.RunUntil([&] { return !top->IsCoinAnimating(); }, 5));
   EXPECT_EQ(top->textCoin->text, NumberExtension::FormatNumber(before + 250));
+}
+
+// The whole way back from a won run: the win popup's Home pays the claim once, the hub comes up
+// and its bar shows the balance with the won coins in it.
+TEST(HomeFlowTest, AWonRunsHomeButtonReturnsToTheHubWithTheWonCoinsInTheBar) {
+  home_test::HomeWorld w;
+  w.LaunchHome();
+  w.Tap(std::string(kBattle) + "Play");
+  ASSERT_TRUE(w.RunUntil([] { return home_test::ActiveScene() == "00_00" && !LoadingPanel::Instance()->IsLoading(); }, 10));
+  w.Frames(60);  // the loading screen fades out
+
+  GamePanel* hud = GamePanel::Instance();
+  w.Tap(hud->btnTapToPlay->gameObject());
+  SkillSelctionManager* draft = SkillSelctionManager::Instance();
+  ASSERT_TRUE(w.RunUntil([&] { return draft->IsOpen(); }, 5)) << "no opening draft";
+  w.Frames(30);
+  w.Tap(draft->listCardUI.front()->skillButton->gameObject());
+  ASSERT_TRUE(w.RunUntil([&] { return !draft->IsOpen(); }, 5));
+
+  // The boss has fallen.
+  OnGameManager::Instance()->GameCompleted();
+  ASSERT_TRUE(w.RunUntil([] { return GameWinPopup::instance() != nullptr; }, 5));
+  w.Frames(30);  // past the show animation
+  GameWinPopup* popup = GameWinPopup::instance();
+  const int before = DataManager::Instance()->Coin.GetValue();
+  const int won = ResultReward::kCoinFactor * popup->reward.totalCoin;
+  ASSERT_GT(won, 0);
+  w.Tap(popup->btnHome->gameObject());
+  EXPECT_EQ(DataManager::Instance()->Coin.GetValue(), before + won);
+
+  ASSERT_TRUE(w.RunUntil([] { return home_test::ActiveScene() == "Home" && !LoadingPanel::Instance()->IsLoading(); }, 10));
+  TopUI* top = TopUI::Instance();
+  ASSERT_TRUE(w.RunUntil([&] { return !top->IsCoinAnimating(); }, 5));
+  EXPECT_EQ(top->textCoin->text, NumberExtension::FormatNumber(before + won));
+  EXPECT_EQ(DataManager::Instance()->Coin.GetValue(), before + won) << "the claim was paid once";
 }
 
 // A stage whose level scenes are not built yet: Play says so and keeps the player on Home.

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "battle/heroine/HealingGameplayButton.h"
+#include "battle/skills/SkillSelctionManager.h"
 #include "data/GlobalConfig.h"
 #include "data/UserData.h"
 #include "platform/engine/Engine.h"
@@ -30,9 +32,10 @@ TEST(HeroineSetupTest, FillsTheRecordFromTheEquipmentTotals) {
   const int hp = static_cast<int>(equipment->TotalHPByEquipment());
   EXPECT_GT(atk, 30);   // above a new player's, who wears only the first gun
   EXPECT_GT(hp, 300);
-  std::vector<int> shown;
-  HeroineLinks::displayPlayerLevel = [&](int req, int exp, int lvl) { shown = {req, exp, lvl}; };
+  GamePanel& hud = w.Hud();
+  hud.playerExpBar->SetFillAmount(0.5f);
   w.StartRun();
+  w.eng.Frames(10);
   EXPECT_EQ(w.User().PlayerATK(), atk);
   EXPECT_EQ(w.User().PlayerHP(), hp);
   const IAttributes& a = w.Attr();
@@ -46,7 +49,9 @@ TEST(HeroineSetupTest, FillsTheRecordFromTheEquipmentTotals) {
   EXPECT_NEAR(a.reduceBeatenPercent.y, 20, 1e-4);
   EXPECT_NEAR(a.reduceBeatenPercent.z, 30, 1e-4);
   EXPECT_FLOAT_EQ(w.hero->playerMovement->moveSpeed, 4 * 1.25f);
-  EXPECT_EQ(shown, (std::vector<int>{200, 0, 1}));
+  EXPECT_EQ(w.Data().nextLvRequire, 200);
+  EXPECT_EQ(hud.txtPlayerLv->text, "Lv.1");
+  EXPECT_FLOAT_EQ(hud.playerExpBar->fillAmount, 0) << "no experience yet";
   EXPECT_EQ(w.Data().ExpLoot, 10);
   ASSERT_TRUE(w.Data().weaponPlayer);
   EXPECT_TRUE(w.Data().weaponPlayer->gameObject().activeSelf());
@@ -64,34 +69,33 @@ TEST(HeroineSetupTest, ANewPlayerHasTheStarterKit) {
 
 TEST(HeroineHitTest, LandedHitStartsAOneSecondWindow) {
   HeroWorld w;
+  GamePanel& hud = w.Hud();
   w.StartRun();
-  bool hurt = false;
-  HeroineLinks::showHurtWarning = [&](bool on) { hurt = on; };
   w.hero->Beaten(EnemyMode::Normal, 20);
   EXPECT_EQ(w.Attr().Health, 280);
   EXPECT_TRUE(w.Attr().immortal);
-  EXPECT_TRUE(hurt);
+  EXPECT_TRUE(hud.hurtWarning->activeSelf());
   w.hero->Beaten(EnemyMode::Normal, 20);
   EXPECT_EQ(w.Attr().Health, 280);  // ignored inside the window
   w.eng.Frames(18, kStep);
   EXPECT_TRUE(w.Attr().immortal);
   w.eng.Frames(4, kStep);
   EXPECT_FALSE(w.Attr().immortal);
-  EXPECT_FALSE(hurt);
+  EXPECT_FALSE(hud.hurtWarning->activeSelf());
+  EXPECT_EQ(w.TimesShown(hud.hurtWarning), 1) << "the ignored hit showed nothing";
   w.hero->Beaten(EnemyMode::Normal, 20);
   EXPECT_EQ(w.Attr().Health, 260);
 }
 
 TEST(HeroineHitTest, LowHealthOffersTheHealingButton) {
   HeroWorld w;
+  HealingGameplayButton& offer = engine::GameObject::Create("Heal").AddComponent<HealingGameplayButton>();
   w.StartRun();
-  int offers = 0;
-  HeroineLinks::showHealingButton = [&] { ++offers; };
   w.hero->Beaten(EnemyMode::Normal, 200);
-  EXPECT_EQ(offers, 0);
+  EXPECT_FALSE(offer.isShowing);
   w.eng.Frames(25, kStep);
   w.hero->Beaten(EnemyMode::Normal, 11);  // 100 - 11 = 89 of 300 is below 30 %
-  EXPECT_EQ(offers, 1);
+  EXPECT_TRUE(offer.isShowing);
 }
 
 TEST(HeroineDeathTest, WithoutARevivePanelDeathEndsTheRun) {
@@ -106,19 +110,21 @@ TEST(HeroineDeathTest, WithoutARevivePanelDeathEndsTheRun) {
 
 TEST(HeroineDeathTest, HitsAfterDeathOfferNoSecondRevive) {
   HeroWorld w;
+  GamePanel& hud = w.Hud();
   w.StartRun();
-  int offers = 0;
-  HeroineLinks::activeRevivePanel = [&] { ++offers; };
+  hud.revivalTimesAllowed = 2;
   w.hero->Beaten(EnemyMode::Normal, 1000);
+  EXPECT_TRUE(hud.defeatPanel->activeSelf()) << "the revive offer begins";
   w.eng.Frames(30, kStep);
   w.hero->Beaten(EnemyMode::Normal, 1000);
-  EXPECT_EQ(offers, 1);
+  w.eng.Frames(30, kStep);
+  EXPECT_EQ(w.TimesShown(hud.defeatPanel), 1);
+  EXPECT_EQ(hud.revivalTimesAllowed, 1);
 }
 
 TEST(HeroineDeathTest, ReviveRestoresFullHealthAndFourSecondsOfCover) {
   HeroWorld w;
   w.StartRun();
-  HeroineLinks::activeRevivePanel = [] {};
   w.hero->Beaten(EnemyMode::Normal, 1000);
   // The revive offer holds the game still, then she comes back.
   engine::Time::SetTimeScale(0);
@@ -167,9 +173,9 @@ TEST(HeroineHealTest, HealOverTimeGivesFiveTenthsOneSecondApart) {
 
 TEST(HeroineLevelTest, TwentiethDropReachesLevelTwoAndDropsTheSurplus) {
   HeroWorld w;
+  engine::Instantiate("Battle/SkillPanel");
   w.StartRun();
-  int drafts = 0;
-  HeroineLinks::openSkillDraft = [&] { ++drafts; };
+  SkillSelctionManager* draft = SkillSelctionManager::Instance();
   for (int i = 0; i < 19; ++i) w.Data().UpdateExp();
   EXPECT_EQ(w.Data().currentLevel, 1);
   EXPECT_EQ(w.Data().currentExp, 190);
@@ -178,9 +184,9 @@ TEST(HeroineLevelTest, TwentiethDropReachesLevelTwoAndDropsTheSurplus) {
   EXPECT_EQ(w.Data().currentExp, 0);
   EXPECT_EQ(w.Data().nextLvRequire, 500);
   w.eng.Frames(5, kStep);
-  EXPECT_EQ(drafts, 0);
+  EXPECT_FALSE(draft->IsOpen());
   w.eng.Frames(2, kStep);
-  EXPECT_EQ(drafts, 1);
+  EXPECT_TRUE(draft->IsOpen());
   w.Data().ExpLoot = 600;
   w.Data().UpdateExp();
   EXPECT_EQ(w.Data().currentLevel, 3);

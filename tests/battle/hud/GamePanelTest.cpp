@@ -19,20 +19,7 @@ class GamePanelTest : public testing::Test {
   void TearDown() override { HudLinks::Reset(); }
 
   // A HUD of its own, with the labels the clock and counters write.
-  GamePanel& Panel() {
-    auto& go = engine::GameObject::Create("HUD");
-    go.SetActive(false);  // its creation runs once the labels are in place
-    auto& p = go.AddComponent<GamePanel>();
-    p.txtTimer = &engine::GameObject::Create("Timer").AddComponent<engine::Text>();
-    p.txtRoomCurrent = &engine::GameObject::Create("Room").AddComponent<engine::Text>();
-    p.txtEnemyCounter = &engine::GameObject::Create("Kills").AddComponent<engine::Text>();
-    p.txtPlayerLv = &engine::GameObject::Create("Level").AddComponent<engine::Text>();
-    p.playerExpBar = &engine::GameObject::Create("Bar").AddComponent<engine::Image>();
-    p.hurtWarning = &engine::GameObject::Create("Hurt");
-    p.bossWarning = &engine::GameObject::Create("Boss");
-    go.SetActive(true);
-    return p;
-  }
+  GamePanel& Panel() { return w.Hud(); }
   // The first level with its HUD, prepared and waiting for the tap.
   GamePanel& Level() {
     std::string error;

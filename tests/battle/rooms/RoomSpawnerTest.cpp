@@ -50,7 +50,8 @@ struct ChainWorld : BattleWorld {
   std::vector<Door*> doors;
   engine::GameObject* hero = nullptr;
   EnemiesPooling* pool = nullptr;
-  int bossWarnings = 0;
+  GamePanel* hud = nullptr;
+  int BossWarnings() { return TimesShown(hud->bossWarning); }
   engine::GameObject* arrow = nullptr;
 
   explicit ChainWorld(int roomCount, int pointsPerRoom = 3) {
@@ -58,7 +59,7 @@ struct ChainWorld : BattleWorld {
     level.EnemyAmount = 4;
     level.AddPerRoom = 0;
     level.TimerSpawnPerRoom = 2;
-    BattleLinks::showBossWarning = [this] { ++bossWarnings; };
+    hud = &Hud();
     User().SetIsFirstTimePlay(false);
     game->EnemiesOnLevel.meleEnemies = {0};
     game->EnemiesOnLevel.rangeEnemies = {0};
@@ -145,7 +146,7 @@ TEST(RoomChainTest, ClearedRoomsOpenTheNextDoorAndTheLastRoomEndsWithTheBoss) {
   EnemyController* miniBoss = w.Closing(*w.rooms[1], EnemyMode::MiniBoss);
   ASSERT_NE(miniBoss, nullptr);
   EXPECT_EQ(w.Closing(*w.rooms[1], EnemyMode::Boss), nullptr);
-  EXPECT_EQ(w.bossWarnings, 0);
+  EXPECT_EQ(w.BossWarnings(), 0);
   EXPECT_EQ(w.game->totalEnemy, 3 + 3 + 4 + 1);
   miniBoss->Beaten(1e9f, false, false, -1, false);
   EXPECT_TRUE(w.game->_isClearedRoom);
@@ -162,7 +163,7 @@ TEST(RoomChainTest, ClearedRoomsOpenTheNextDoorAndTheLastRoomEndsWithTheBoss) {
   w.eng.Frames(200, 0.02f);
   EnemyController* boss = w.Closing(*w.rooms[2], EnemyMode::Boss);
   ASSERT_NE(boss, nullptr);
-  EXPECT_EQ(w.bossWarnings, 1);
+  EXPECT_EQ(w.BossWarnings(), 1);
   EXPECT_EQ(w.Closing(*w.rooms[1], EnemyMode::Boss), nullptr) << "a trailing pass ends without a closing enemy";
   boss->Beaten(1e9f, false, false, -1, false);
   EXPECT_EQ(w.game->game_State, GAME_STATE::GAME_COMPLETE);
@@ -186,7 +187,7 @@ TEST(RoomChainTest, ATwoRoomLevelClosesItsSecondRoomWithTheBoss) {
   w.eng.Frames(200, 0.02f);
   EXPECT_NE(w.Closing(*w.rooms[1], EnemyMode::Boss), nullptr);
   EXPECT_EQ(w.Closing(*w.rooms[1], EnemyMode::MiniBoss), nullptr);
-  EXPECT_EQ(w.bossWarnings, 1);
+  EXPECT_EQ(w.BossWarnings(), 1);
 }
 
 TEST(RoomChainTest, DoorsStayShutDuringTheFirstPlay) {

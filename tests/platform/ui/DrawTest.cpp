@@ -189,6 +189,29 @@ TEST(Screenshots, TakesTheRequestedFrameOnly) {
   EXPECT_EQ(shot.At(50, 50), (Rgb{0, 255, 0}));
 }
 
+// A headless run that only saves some frames draws only those; the rest cost no drawing.
+TEST(Screenshots, DrawingOnlyForScreenshotsSkipsTheOtherFrames) {
+  DrawWorld w;
+  w.screen.SetDrawOnlyScreenshots(true);
+  GameObject& mark = GameObject::Create("Mark");
+  mark.transform().SetPosition({0, 0, 10});
+  struct Counting : Marker {
+    int draws = 0;
+    void Draw(Renderer& r, const Camera& camera) override {
+      ++draws;
+      Marker::Draw(r, camera);
+    }
+  };
+  auto& counting = mark.AddComponent<Counting>();
+  w.Frames(5);
+  EXPECT_EQ(counting.draws, 0);
+  std::string path = (w.dir.path() / "only.png").string();
+  w.screen.RequestScreenshot(path, Engine::Current().frameCount() + 2);
+  w.Frames(5);
+  EXPECT_EQ(counting.draws, 1) << "the saved frame only";
+  EXPECT_EQ(w.screen.ScreenshotResult(), Screen::ShotState::Written);
+}
+
 TEST(Screenshots, AnUnwritablePathIsReportedAsFailed) {
   DrawWorld w;
   LogCapture log;

@@ -1,0 +1,9 @@
+#include "battle/results/ResultLinks.h"
+
+std::function<void()> ResultLinks::directToUpgrade;
+
+void ResultLinks::Reset() { directToUpgrade = [] {}; }
+
+namespace {
+const bool linksReady [[maybe_unused]] = (ResultLinks::Reset(), true);
+}

@@ -1,0 +1,3 @@
+#include "home/settings/SettingPopup.h"
+
+ENGINE_REGISTER_COMPONENT(SettingPopup)
