@@ -96,7 +96,11 @@ void DailyModeManager::InitializedEasy() {
     return;
   }
   meleeID = engine::Random::Range(0, kinds);
-  for (int i = 0; i < wave->qtyMelee; ++i) {
+  SpawnMelee(wave->qtyMelee, rateBuff);
+}
+
+void DailyModeManager::SpawnMelee(int qty, float multiplier) {
+  for (int i = 0; i < qty; ++i) {
     const std::optional<engine::Vec3> pos = GetPosAvailable();
     if (!pos) return;
     EnemyController* enemy = EnemiesPooling::Instance()->SpawMeleEnemy(meleeID, *pos, [](bool ok) {
@@ -104,7 +108,7 @@ void DailyModeManager::InitializedEasy() {
     });
     if (!enemy) continue;
     enemy->isCanPlayerDetect = true;
-    enemy->SetUpEnemy(rateBuff);
+    enemy->SetUpEnemy(multiplier);
   }
 }
 
@@ -130,16 +134,7 @@ void DailyModeManager::SpawnEnemyEveryTime() {
   rangedID = ranged > 0 ? engine::Random::Range(0, ranged) : 0;
   // A tick drawn above the melee rate stays empty: the arena's pressure is its melee stream.
   if (r > wave->rateMelee) return;
-  for (int i = 0; i < wave->qty; ++i) {
-    const std::optional<engine::Vec3> pos = GetPosAvailable();
-    if (!pos) return;
-    EnemyController* enemy = EnemiesPooling::Instance()->SpawMeleEnemy(meleeID, *pos, [](bool ok) {
-      if (ok) Game()->AddEnemySpawned();
-    });
-    if (!enemy) continue;
-    enemy->isCanPlayerDetect = true;
-    enemy->SetUpEnemy(1);
-  }
+  SpawnMelee(wave->qty, 1);
 }
 
 void DailyModeManager::SpawnMiniBoss(int qty) {

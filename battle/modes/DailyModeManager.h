@@ -63,6 +63,8 @@ class DailyModeManager : public Tesk_Singleton<DailyModeManager>, public IGameSu
   // The first wave row, the only one the director reads; none when the data has no rows.
   const WaveSpawnEnemy* Wave() const;
   engine::Vec3 HeroinePosition() const;
+  // `qty` melee enemies of template meleeID from the pool, each at its own spawn point.
+  void SpawnMelee(int qty, float multiplier);
   void InstallLinks();
   bool warnedPoints_ = false;
   bool warnedNoBoss_ = false;
