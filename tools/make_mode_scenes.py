@@ -91,9 +91,10 @@ def escort_level(source):
         if o.get("name") == "OnGameManager":
             o["components"][0]["isHotGirlMode"] = True
             o["components"][0]["enemiesOnLevelAsset"] = "data/spawn/Level00_01.json"
-    spot_at = [3.5, 0, 13]
+    # Clear of the room's own spawn points, just past its door.
+    spot_at = [0, 0, 9.5]
     guards = [{"name": "Guard%d" % i, "position": [spot_at[0] + dx, 0, spot_at[2] + dz]}
-              for i, (dx, dz) in enumerate([(-2, 2), (2, 2), (0, -2.5)])]
+              for i, (dx, dz) in enumerate([(-2.5, 1.5), (2.5, 1.5), (0, 3)])]
     spot = {"name": "HandleGirl", "position": spot_at, "components": [
         {"type": "HandleGirl", "listSpawnPoint": [{"ref": "HandleGirl/" + g["name"]} for g in guards]},
         {"type": "SphereCollider", "isTrigger": True, "radius": 1.6, "center": [0, 1, 0]},

@@ -53,12 +53,14 @@ class ModeWorld : public testing::Test {
     GlobalConfig::Instance()->modeType = type;
     Load(GAME_MODE::Daily, "Daily");
     game->GamePrepare();
+    eng.Frames(2);  // the run tells its subscribers in the next frame
     game->GameStart();
   }
   void Challenge() {
     GlobalConfig::Instance()->challengePlayed = ModelChallengePlay(0, 0);
     Load(GAME_MODE::Challenge, "00");
     game->GamePrepare();
+    eng.Frames(2);
     game->GameStart();
   }
 
@@ -103,7 +105,7 @@ TEST_F(ModeWorld, DailyEasyOpensWithItsGroupAndEachTickAtFullMeleeRateSpawnsItsC
   Daily(DAILY_MODE_TYPE::EASY);
   EXPECT_EQ(game->totalEnemy, 4);
   EXPECT_FLOAT_EQ(DailyModeManager::Instance()->rateBuff, 1) << "daily level 0";
-  eng.Frames(125);  // two ticks of 2 s
+  eng.Frames(245);  // two ticks of 2 s (the first one came due just after the start)
   EXPECT_EQ(game->totalEnemy, 4 + 2 * 3);
   game->GamePause();
   eng.Frames(240);
@@ -154,8 +156,10 @@ TEST(ModeSpawningTest, ADrawEndsWhenNoPointFitsAndTakesTheFarthest) {
 TEST_F(ModeWorld, TheChallengeStreamWaitsAtTheCapAndSpawnsAgainOnceKillsBringItBelow) {
   Challenge();
   GameModeChallengeManager* director = GameModeChallengeManager::Instance();
+  director->GameOver();  // the stream again, from a full arena
   game->totalEnemy = GameModeChallengeManager::enemySpawnCap;  // as if 200 were alive
   game->killedEnemy = 0;
+  director->GameStart();
   eng.Frames(600);
   EXPECT_EQ(director->AliveCount(), 200) << "nothing spawns at the cap";
   game->killedEnemy = 1;
@@ -166,15 +170,15 @@ TEST_F(ModeWorld, TheChallengeStreamWaitsAtTheCapAndSpawnsAgainOnceKillsBringItB
 TEST_F(ModeWorld, TheChallengeStreamSpawnsFiftyMeleeThenOneRanged) {
   Challenge();
   GameModeChallengeManager* director = GameModeChallengeManager::Instance();
-  director->StopAllRoutines();
-  director->normalSpawnEachTime = 0.0f;
+  director->GameOver();
   director->meleeSpawnedCount = 49;
-  director->GameStart();  // the stream again, from a count of 49
-  // Every spawn needs a wait of one frame at interval 0.
+  director->GameStart();  // the stream again, from a count of 49, one spawn every 2 s
   const int start = game->totalEnemy;
-  eng.Frames(3);
-  EXPECT_EQ(director->meleeSpawnedCount, 0) << "the 50th melee enemy, then a ranged one";
-  EXPECT_GE(game->totalEnemy, start + 2);
+  eng.Frames(130);
+  EXPECT_EQ(director->meleeSpawnedCount, 50) << "the 50th melee enemy";
+  eng.Frames(120);
+  EXPECT_EQ(director->meleeSpawnedCount, 0) << "then a ranged one";
+  EXPECT_EQ(game->totalEnemy, start + 2);
 }
 
 TEST_F(ModeWorld, TheTenMinuteEventWinsAndRaisesNothingElse) {
@@ -192,6 +196,8 @@ TEST_F(ModeWorld, TheTenMinuteEventWinsAndRaisesNothingElse) {
 TEST_F(ModeWorld, AMiniBossWaveLargerThanTheIdleStoreAddsFreshCopiesFromTheTemplates) {
   Challenge();
   GameModeChallengeManager* director = GameModeChallengeManager::Instance();
+  director->GameOver();  // the ordinary stream aside
+  const int alive = director->AliveCount();
   const size_t stored = director->pooledMiniBossesList.size();
   ASSERT_EQ(stored, 2 * EnemiesManager::Instance()->MiniBoss.size());
   // A stored one is out and hurt: the new copies must not take its health.
@@ -208,14 +214,13 @@ TEST_F(ModeWorld, AMiniBossWaveLargerThanTheIdleStoreAddsFreshCopiesFromTheTempl
   // Their deaths count as kills, so they count as spawned: the alive count stays true.
   EXPECT_EQ(game->totalEnemy, total + static_cast<int>(stored) + 2);
   for (EnemyController* e : Alive(EnemyMode::MiniBoss)) e->Die();
-  EXPECT_EQ(director->AliveCount(), game->totalEnemy - game->killedEnemy);
-  EXPECT_GE(director->AliveCount(), 0);
+  EXPECT_EQ(director->AliveCount(), alive) << "every mini-boss that came has gone";
 }
 
 TEST_F(ModeWorld, TheScheduleBringsMiniBossesAndBossGroupsAtTheirMinutes) {
   Challenge();
   GameModeChallengeManager* director = GameModeChallengeManager::Instance();
-  director->StopAllRoutines();  // the ordinary stream aside
+  director->GameOver();  // the ordinary stream aside
   struct Step {
     int m, s;
     size_t bosses;
@@ -228,8 +233,11 @@ TEST_F(ModeWorld, TheScheduleBringsMiniBossesAndBossGroupsAtTheirMinutes) {
   }
   // Every boss of a group stands at the group's one point.
   std::vector<EnemyController*> bosses = Alive(EnemyMode::Boss);
-  for (size_t i = 1; i < first; ++i)
-    EXPECT_EQ(bosses[i]->transform().position().x, bosses[0]->transform().position().x);
+  ASSERT_EQ(bosses.size(), first + last);
+  for (size_t i = first + 1; i < bosses.size(); ++i) {
+    EXPECT_EQ(bosses[i]->transform().position().x, bosses[first]->transform().position().x);
+    EXPECT_EQ(bosses[i]->transform().position().z, bosses[first]->transform().position().z);
+  }
   EXPECT_EQ(director->callCount, 4);
 }
 
@@ -239,7 +247,7 @@ TEST_F(ModeWorld, AShortIntervalListIsALoadErrorAndItsLastRowStandsForTheRest) {
   Challenge();
   EXPECT_TRUE(log.Contains("generalSpawnTime has 3 rows, 20 needed")) << log.Text();
   GameModeChallengeManager* director = GameModeChallengeManager::Instance();
-  director->StopAllRoutines();
+  director->GameOver();
   for (int i = 0; i < 6; ++i) HudLinks::challengeTimeChanged(i / 2, i % 2 ? 0 : 30);
   EXPECT_FLOAT_EQ(director->normalSpawnEachTime,
                   GlobalConfig::Instance()->challengeDataList[0].generalSpawnTime[2].normalEnemySpawnBetweenEachTimeInAMinute);
