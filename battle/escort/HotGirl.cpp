@@ -4,6 +4,7 @@
 #include "battle/escort/HandleGirl.h"
 #include "battle/heroine/HeroineLinks.h"
 #include "battle/heroine/Player.h"
+#include "battle/hud/GamePanel.h"
 #include "battle/run/BattleLinks.h"
 #include "battle/run/OnGameManager.h"
 #include "platform/physics/BoxCollider.h"
@@ -174,10 +175,10 @@ void HotGirl::Beaten(float) {
 engine::Routine HotGirl::HurtWindow() {
   immortal = true;
   Show(iconHelp, true);
-  HeroineLinks::showHurtWarning(true);
+  if (GamePanel::HasInstance()) GamePanel::Instance()->ShowHurtWarning(true);
   if (SoundManager::HasInstance()) SoundManager::Instance()->PlayPlayerGirlHurting();
   co_await engine::WaitForSeconds{kHurtTime};
-  HeroineLinks::showHurtWarning(false);
+  if (GamePanel::HasInstance()) GamePanel::Instance()->ShowHurtWarning(false);
   Show(iconHelp, false);
   immortal = false;
 }

@@ -8,7 +8,6 @@
 #include "battle/hud/HudLinks.h"
 #include "battle/modes/ModeSpawning.h"
 #include "battle/pools/EnemiesPooling.h"
-#include "battle/run/BattleLinks.h"
 #include "battle/run/OnGameManager.h"
 #include "data/GlobalConfig.h"
 #include "platform/engine/Engine.h"
@@ -186,7 +185,7 @@ void GameModeChallengeManager::OnInGameTimeChanged(int m, int s) {
 }
 
 void GameModeChallengeManager::SpawnWaveOfMiniBosses(int qty) {
-  BattleLinks::showBossWarning();
+  if (GamePanel::HasInstance()) GamePanel::Instance()->ShowBossWarning();
   int placed = 0;
   auto place = [this](EnemyController& enemy, engine::Vec3 pos) {
     enemy.transform().SetPosition(pos);
@@ -249,7 +248,7 @@ void GameModeChallengeManager::SpawnBoss(int index) {
   if (!asset || index < 0 || index >= static_cast<int>(asset->bossSpawnEveryFiveMinutesIdList.size())) return;
   const std::optional<engine::Vec3> pos = RandomPos();
   if (!pos) return;
-  BattleLinks::showBossWarning();
+  if (GamePanel::HasInstance()) GamePanel::Instance()->ShowBossWarning();
   for (int id : asset->bossSpawnEveryFiveMinutesIdList[static_cast<size_t>(index)].bossIds) {
     EnemyController* boss = ModeSpawning::CopyEnemy(Enemies()->Bosses, id, "boss", nullptr, *pos, 1, kWho);
     if (!boss) continue;

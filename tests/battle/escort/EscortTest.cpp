@@ -100,17 +100,17 @@ TEST_F(EscortTest, APauseOnTheWayToTheGateDoesNotStrandHer) {
 
 TEST_F(EscortTest, HitsWithinTwoSecondsMakeOneHurtWindow) {
   Free();
-  int warnings = 0;
-  HeroineLinks::showHurtWarning = [&](bool on) { warnings += on; };
   for (int i = 0; i < 10; ++i) {
     EnemyLinks::companionBeaten(10);
+    EXPECT_TRUE(girl->immortal);
     eng.Frames(6);
   }
-  EXPECT_EQ(warnings, 1);
-  eng.Frames(90);
+  // The window ends 2 s after the first hit: the later ones did not start or stretch it.
+  eng.Frames(66);
   EXPECT_FALSE(girl->immortal);
+  EXPECT_FALSE(girl->iconHelp->activeSelf());
   EnemyLinks::companionBeaten(10);
-  EXPECT_EQ(warnings, 2);
+  EXPECT_TRUE(girl->immortal) << "a hit after the window starts another";
 }
 
 TEST_F(EscortTest, ABossMarkerCloserThanThreeUnitsMakesHerFollow) {
