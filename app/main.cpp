@@ -23,9 +23,13 @@
 #include "platform/render/RenderTypes.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Screen.h"
+#include "data/TutorialManager.h"
 #include "data/USER_DATA.h"
 #include "home/BottomUI.h"
 #include "home/HomePanel.h"
+#include "home/TutorialUI.h"
+#include "data/GlobalConfig.h"
+#include "platform/prefs/Clock.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 namespace {
@@ -323,8 +327,16 @@ int main(int argc, char** argv) {
 
     if (opt.challengeMinutes > 0) GamePanel::challengeSeconds = 60.0f * static_cast<float>(opt.challengeMinutes);
     if (!opt.tab.empty() || !opt.popup.empty() || opt.mode) {
-      // A preview of the hub: the player counts as returning, so the launch leads to Home.
+      // A preview of the hub: the player counts as returning, so the launch leads to Home; is past
+      // the first tutorial (its resume step is the end), so no overlay covers the hub; and has seen
+      // today's login calendar, so it covers nothing but a preview of the calendar itself.
       engine::PlayerPrefs::SetInt(USER_DATA::IsFirstTimePlay, 0);
+      engine::PlayerPrefs::SetInt(CACHE_TUTOR::CacheTutor1, TutorialUI::kStepEnded);
+      if (opt.popup != "DailyRewardPopUp") {
+        const engine::DateTime today = engine::Clock::Now();
+        engine::PlayerPrefs::SetInt(GlobalConfig::LastDayLogKey, today.Day());
+        engine::PlayerPrefs::SetString(GlobalConfig::LastDayLogDateKey, today.ToDayText());
+      }
       if (!opt.tab.empty()) BottomUI::previewTab = BottomUI::TabByName(opt.tab);
       HomePanel::previewPopup = opt.popup;
     }

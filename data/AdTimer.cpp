@@ -1,5 +1,9 @@
 #include "data/AdTimer.h"
 
+#include <algorithm>
+#include <cstdint>
+
+#include "data/AwayTimeLedger.h"
 #include "data/USER_DATA.h"
 #include "platform/prefs/PlayerPrefs.h"
 
@@ -25,6 +29,12 @@ void AdTimer::Showed() {
 }
 
 void AdTimer::ResetTimeLeft() { set_time_left(time_to_next); }
+
+void AdTimer::CatchUpTimeAway() {
+  if (time_left() <= 0) return;
+  const int64_t away = AwayTimeLedger::Claim("AdTimer." + ID);
+  if (away > 0) set_time_left(static_cast<int>(std::max<int64_t>(0, time_left() - away)));
+}
 
 bool AdTimer::IsCanShow() const {
   const bool noAds = Prefs::GetInt(USER_DATA::IsNoAds, 0) == 1;

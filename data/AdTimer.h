@@ -27,6 +27,8 @@ class AdTimer : public engine::Component {
 
   void Showed();
   void ResetTimeLeft();
+  // Takes the time the game was closed off the cooldown; only the first call of a run takes any.
+  void CatchUpTimeAway();
   bool IsCanShow() const;
   bool isActive() const;
   void CountDownTimerTarget();

@@ -13,7 +13,7 @@ struct DataLinks {
   static std::function<void(GAME_MODE)> setupCurrentMode;
   // EnergySystem.maxEnergy; the stand-in answers 50.
   static std::function<int()> maxEnergy;
-  // BattlePanel.DoOpenExpansionGrant and, while it is open, the grant popup's rebuild.
+  // BattlePanel.DoOpenExpansionGrant (the open grant popup is rebuilt directly).
   static std::function<void()> expansionGrantBought;
   // OnGameManager.GamePrepare, for the launch that routes a new player into the first level.
   static std::function<void()> gamePrepare;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "data/AwayTimeLedger.h"
 #include "data/RemoteConfig.h"
 #include "platform/engine/Log.h"
 #include "platform/prefs/Clock.h"
@@ -23,11 +22,8 @@ void FreeAdsTimer::OnFirstFrame() {
 // is taken off, once, at launch: a screen opened later in the session must not take the time it
 // has been running off again.
 void FreeAdsTimer::CatchUpTimeAway() {
-  for (AdTimer* t : {coin.Get(), cash.Get(), silver_box.Get(), metal_box.Get(), super_box.Get(), rolling_dice.Get()}) {
-    if (!t || t->time_left() <= 0) continue;
-    const int64_t away = AwayTimeLedger::Claim("AdTimer." + t->ID);
-    if (away > 0) t->set_time_left(static_cast<int>(std::max<int64_t>(0, t->time_left() - away)));
-  }
+  for (AdTimer* t : {coin.Get(), cash.Get(), silver_box.Get(), metal_box.Get(), super_box.Get(), rolling_dice.Get()})
+    if (t) t->CatchUpTimeAway();
 }
 
 void FreeAdsTimer::ResetShowedCount() {

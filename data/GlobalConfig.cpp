@@ -2,8 +2,10 @@
 
 #include "data/CharacterQuirkConfig.h"
 #include "data/DataAsset.h"
+#include "data/DayStamp.h"
 #include "data/QuestNames.h"
 #include "data/USER_DATA.h"
+#include "equipment/talents/TalentTrack.h"
 #include "platform/engine/Log.h"
 #include "platform/prefs/Clock.h"
 #include "platform/prefs/JsonNode.h"
@@ -162,7 +164,7 @@ void GlobalConfig::OnCreated() {
 
   TalentListData talents;
   if (!talentJsonData.empty() && engine::FromJson(talentJsonData, talents)) {
-    arrTalentsData = talents.talentList;
+    arrTalentsData = TalentTrack::Validated(std::move(talents.talentList), talentJsonAsset);
   } else if (!talentJsonData.empty()) {
     engine::Log::Error("GlobalConfig: the talent table text is not a valid talent list");
   }
@@ -349,6 +351,10 @@ void GlobalConfig::SetTotalRewardDatas(const std::vector<RewardDailyData>& value
 
 int GlobalConfig::lastDayLogin() const { return Prefs::GetInt(LastDayLogKey, 0); }
 void GlobalConfig::SetLastDayLogin(int value) { Prefs::SetInt(LastDayLogKey, value); }
+bool GlobalConfig::IsNewLoginDay() const { return DayStamp{LastDayLogKey, LastDayLogDateKey}.IsNewDay(); }
+
+void GlobalConfig::MarkLoginDay() { DayStamp{LastDayLogKey, LastDayLogDateKey}.Mark(); }
+
 int GlobalConfig::todayLogin() const { return Prefs::GetInt(TodayLoginKey, 0); }
 void GlobalConfig::SetTodayLogin(int value) {
   if (value > kCalendarDays) {

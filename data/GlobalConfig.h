@@ -31,6 +31,8 @@ class GlobalConfig : public Tesk_PersistentSingleton<GlobalConfig> {
   static constexpr const char* DailyTodayKey = "DailyToday";
   static constexpr const char* TotalDailyKey = "TotalDaily";
   static constexpr const char* LastDayLogKey = "LastDayLog";
+  // The whole date of the last processed login day; "LastDayLog" keeps only its day of the month.
+  static constexpr const char* LastDayLogDateKey = "LastDayLogDate";
   static constexpr const char* TodayLoginKey = "TodayLogin";
   static constexpr const char* TotalLoginRewardKey = "TotalLoginReward";
   static constexpr int kChests = 5;
@@ -108,6 +110,12 @@ class GlobalConfig : public Tesk_PersistentSingleton<GlobalConfig> {
 
   int lastDayLogin() const;
   void SetLastDayLogin(int value);
+  // Today was not yet processed as a login day: its day of the month differs from "LastDayLog",
+  // or, when the whole date was stored, the date differs (a return on the same day of a later
+  // month is a new day too).
+  bool IsNewLoginDay() const;
+  // Remembers today as processed.
+  void MarkLoginDay();
   int todayLogin() const;
   void SetTodayLogin(int value);
   int totalLoginReward() const;

@@ -7,6 +7,7 @@
 #include "data/QuestNames.h"
 #include "data/USER_DATA.h"
 #include "equipment/EquipmentManager.h"
+#include "events/grant/ExpansionGrantPopup.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/prefs/Clock.h"
@@ -159,6 +160,10 @@ bool UserData::IsBuyExpansionGrant(TYPE_GRANT type) const { return Prefs::GetInt
 void UserData::SetBuyExpansionGrant(TYPE_GRANT type) {
   Prefs::SetInt(ExpansionGrantKey(type), 1);
   DataLinks::expansionGrantBought();
+  if (ExpansionGrantPopup* grant = ExpansionGrantPopup::instance()) {
+    grant->SetupContent();
+    grant->CheckNoti();
+  }
 }
 Status_Button UserData::GetStatusButtonGrant(int col, int level) const {
   return static_cast<Status_Button>(Prefs::GetInt(ExpansionGrantKey(col, level), 0));

@@ -41,4 +41,5 @@ struct POPUP_NAME {
   static constexpr const char* BeginnerMissionPopup = "BeginnerMissionPopup";
   static constexpr const char* ExpansionGrantPopup = "ExpansionGrantPopup";
   static constexpr const char* ShopDice = "ShopDice";
+  static constexpr const char* StoreConfirmPopup = "StoreConfirmPopup";
 };

@@ -1,7 +1,8 @@
 // Base of every modal window. One popup per type is registered and reachable as
 // PopupUI<T>::instance(); the window animates in when the popup becomes active and out when it is
 // closed, on unscaled time so that popups work while the game is paused. A later popup of a type
-// that is already registered loses its popup behaviour at once (its object stays as it is).
+// that is already registered loses its popup behaviour at once, and its object goes at the end
+// of the frame.
 #pragma once
 
 #include <functional>
@@ -55,9 +56,10 @@ class PopupUI : public engine::Component {
       return;
     }
     if (current != static_cast<T*>(this)) {
-      // The component goes at the end of the frame; until then it must not act as a popup.
+      // The whole copy goes at the end of the frame (until then it does not act as a popup):
+      // its full-screen backdrop left behind would swallow every later tap.
       stripped_ = true;
-      engine::Destroy(static_cast<engine::Component&>(*this));
+      engine::Destroy(gameObject());
     }
   }
 

@@ -197,10 +197,10 @@ void BattlePanel::OnDestroyed() {
   if (EnergySystem::HasInstance()) EnergySystem::Instance()->StopRechargeEnergy();
 }
 
-// Only the day of the month is compared, as every daily reset of the hub does.
+// The calendar's own test of a new login day.
 void BattlePanel::CheckNewDay() {
   GlobalConfig* config = GlobalConfig::Instance();
-  if (engine::Clock::Now().Day() == config->lastDayLogin()) return;
+  if (!config->IsNewLoginDay()) return;
   config->isNewDay = true;
   if (TutorialManager::Instance()->isInTutoral) return;
   ComponentExtension::ActionWaitForSeconds(*this, 0.5f, [] { OpenPopup("DailyRewardPopUp"); });

@@ -3,6 +3,7 @@
 #include "data/DataManager.h"
 #include "data/LevelsConfig.h"
 #include "data/UserData.h"
+#include "events/EventPopups.h"
 #include "framework/UIHelper.h"
 #include "home/BattlePanel.h"
 #include "home/BottomUI.h"
@@ -58,7 +59,8 @@ void HomePanel::OnFirstFrame() {
     HomeLinks::talentWarmUp(*talent);
   }
   if (!previewPopup.empty()) {
-    UIHelper::ShowPopUp(previewPopup);
+    // The battle tab's mission popups open with the set-up their buttons give them.
+    if (!EventPopups::Open(previewPopup)) UIHelper::ShowPopUp(previewPopup);
     previewPopup.clear();
   }
 }

@@ -60,6 +60,10 @@ void MusicPlayer::PauseMusic() {
   if (audioSource) audioSource->Pause();
 }
 
+void MusicPlayer::SetSpeed(float speed) {
+  if (audioSource) audioSource->SetPitch(std::min(speed, engine::AudioDevice::kMaxSpeed));
+}
+
 void MusicPlayer::UpdateMusicLength() {
   musicLength = audioSource ? audioSource->clip().length() : 0.0f;
 }

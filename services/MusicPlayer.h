@@ -43,6 +43,8 @@ class MusicPlayer : public Tesk_PersistentSingleton<MusicPlayer> {
   float GetPosition() const;
   bool IsPlaying() const;
   void PauseMusic();
+  // Playback speed and pitch of the music, capped at 3.
+  void SetSpeed(float speed);
   void UpdateMusicLength();
   bool CheckUsingAudioSource() const { return true; }
 

@@ -49,8 +49,9 @@ std::string NumberExtension::FormatNumber(int value) {
 }
 
 std::string NumberExtension::FormatTimer(float seconds) {
-  // Out-of-range values would make the integer conversion undefined; clamp them instead.
-  constexpr float kLimit = 60.0f * 1e9f;
+  // Out-of-range values would make the integer conversion undefined; clamp them instead, to
+  // 2^24 minutes: the most whole minutes a float holds exactly, so the clamped text is exact too.
+  constexpr float kLimit = 60.0f * 16777216.0f;
   if (std::isnan(seconds)) seconds = 0;
   seconds = std::fmax(-kLimit, std::fmin(kLimit, seconds));
   int64_t minutes = static_cast<int64_t>(std::floor(seconds / 60.0f));

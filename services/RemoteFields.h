@@ -94,11 +94,17 @@ class RemoteFields {
       if constexpr (std::is_same_v<M, std::string>) {
         m = v.StringValue();
       } else if constexpr (std::is_same_v<M, float>) {
-        m = static_cast<float>(v.DoubleValue());
+        double d = 0;
+        if (!v.TryDouble(d)) return false;
+        m = static_cast<float>(d);
       } else if constexpr (std::is_same_v<M, int32_t>) {
-        m = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v.LongValue())));
+        int64_t n = 0;
+        if (!v.TryLong(n)) return false;
+        m = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(n)));
       } else if constexpr (std::is_same_v<M, bool>) {
-        m = v.BooleanValue();
+        bool b = false;
+        if (!v.TryBoolean(b)) return false;
+        m = b;
       } else if constexpr (std::is_same_v<M, engine::Color>) {
         engine::Color c;
         if (!ParseHtmlColor(v.StringValue(), c)) return false;

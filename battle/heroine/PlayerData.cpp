@@ -63,10 +63,10 @@ void PlayerData::Setup() {
     storedAtk = user->PlayerATK();
     storedHp = user->PlayerHP();
   }
-  const auto [normal, miniBoss, boss] = equipment->GetReduceDamageByEquiped();
-  attributes.Setup(static_cast<float>(storedAtk), static_cast<float>(storedHp), static_cast<float>(grades.GetHpSkillArmorAdded()), 0,
-                   equipment->GetImmortalTime() + 1.0f, equipment->GetRegenHPPerSecond(),
-                   engine::Vec3{normal, miniBoss, boss} * 100.0f);
+  runAttack = static_cast<float>(storedAtk);
+  runHealth = static_cast<float>(storedHp);
+  raises_.clear();
+  FillRecord(static_cast<float>(grades.GetHpSkillArmorAdded()));
 
   currentLevel = 1;
   currentExp = 0;
@@ -74,6 +74,45 @@ void PlayerData::Setup() {
   ShowLevel(nextLvRequire, currentExp, currentLevel);
   if (weaponPlayer) weaponPlayer->gameObject().SetActive(true);
   HeroineLinks::clearPickups();
+}
+
+void PlayerData::FillRecord(float armor) {
+  const EquipmentManager* equipment = EquipmentManager::Instance();
+  const auto [normal, miniBoss, boss] = equipment->GetReduceDamageByEquiped();
+  attributes.Setup(runAttack, runHealth, armor, 0, equipment->GetImmortalTime() + 1.0f,
+                   equipment->GetRegenHPPerSecond(), engine::Vec3{normal, miniBoss, boss} * 100.0f);
+}
+
+void PlayerData::RebuildFromRunTotals(float armor) {
+  const float health = attributes.Health;
+  const bool immortal = attributes.immortal;
+  FillRecord(armor);
+  attributes.Health = health;
+  attributes.immortal = immortal;
+  for (const Raise& raise : raises_) Apply(raise);
+}
+
+void PlayerData::Apply(const Raise& raise) {
+  switch (raise.kind) {
+    case Raise::Kind::Damage: attributes.IncreaseDamageInPercentage(raise.percent); break;
+    case Raise::Kind::MaxHealth: attributes.IncreaseMaxHealthInPercentage(raise.percent); break;
+    case Raise::Kind::Reduction: attributes.ReduceBeatenDamageInPercentage(static_cast<int>(raise.percent)); break;
+  }
+}
+
+void PlayerData::IncreaseDamageInPercentage(float percent) {
+  raises_.push_back({Raise::Kind::Damage, percent});
+  Apply(raises_.back());
+}
+
+void PlayerData::IncreaseMaxHealthInPercentage(float percent) {
+  raises_.push_back({Raise::Kind::MaxHealth, percent});
+  Apply(raises_.back());
+}
+
+void PlayerData::ReduceBeatenDamageInPercentage(float percent) {
+  raises_.push_back({Raise::Kind::Reduction, percent});
+  Apply(raises_.back());
 }
 
 void PlayerData::UpdateExp() {

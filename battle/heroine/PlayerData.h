@@ -43,13 +43,22 @@ class PlayerData : public engine::Component {
   // together with the one that ends last, so a short window never cuts a longer one short.
   void StartImmortal(float extra);
 
-  void IncreaseDamageInPercentage(float percent) { attributes.IncreaseDamageInPercentage(percent); }
-  void IncreaseMaxHealthInPercentage(float percent) { attributes.IncreaseMaxHealthInPercentage(percent); }
+  // The support skills' raisers. Each is remembered for the run, so that a rebuild of the
+  // record (an equipment pickup) applies them again instead of losing them.
+  void IncreaseDamageInPercentage(float percent);
+  void IncreaseMaxHealthInPercentage(float percent);
   void IncreaseExpLootInPercentage(float percent);
   void IncreaseCoinInPercentage(int percent) { CoinPerCent = percent; }
-  void ReduceBeatenDamageInPercentage(float percent) {
-    attributes.ReduceBeatenDamageInPercentage(static_cast<int>(percent));
-  }
+  void ReduceBeatenDamageInPercentage(float percent);
+
+  // The run's attack and health totals: the equipment's at set-up, replaced by an in-run
+  // pickup. They live in the run only; the stored PlayerATK and PlayerHP are the equipment
+  // screens' values and a pickup leaves them alone.
+  float runAttack = 0;
+  float runHealth = 0;
+  // Refills the record from the run's totals with this armor, as at set-up, keeps her current
+  // health and invulnerability, then applies again every support raise made in this run.
+  void RebuildFromRunTotals(float armor);
 
   // The selected character is the male one (his gun list is used).
   static bool IsMaleSelected();
@@ -61,6 +70,14 @@ class PlayerData : public engine::Component {
   }
 
  private:
+  struct Raise {
+    enum class Kind { Damage, MaxHealth, Reduction } kind;
+    float percent;
+  };
+  void FillRecord(float armor);
+  void Apply(const Raise& raise);
+
+  std::vector<Raise> raises_;
   engine::Routine IEImmortal(float seconds, double end);
   engine::Routine IEOpenDraft();
   double immortalEnd_ = 0;

@@ -94,6 +94,7 @@ void OnGameManager::GamePrepare() {
   if (Mode() == GAME_MODE::Daily)
     if (AdsManager* ads = Ads()) ads->ShowBanner();
   game_State = GAME_STATE::GAME_PREPARE;
+  resultRecorded_ = false;
   analytic_.LogGamePrepare();
   StartRoutine(IEGamePrepare());
 }
@@ -108,6 +109,8 @@ engine::Routine OnGameManager::IEGamePrepare() {
 }
 
 void OnGameManager::GameStart() {
+  // Play cannot start again once the run has ended: a later end call would record a second result.
+  if (resultRecorded_) return;
   startTime = engine::Time::time();
   game_State = GAME_STATE::GAME_PLAY;
   analytic_.LogGameStart();
@@ -147,6 +150,7 @@ void OnGameManager::GameOver() { EndRun(false); }
 
 void OnGameManager::EndRun(bool won) {
   if (IsEnded()) return;
+  resultRecorded_ = true;
   GlobalConfig::Instance()->beginnerMission.helper.CheckKillMonsters(killedEnemy);
   isSoundOn = false;
   if (AdsManager* ads = Ads()) ads->HideBanner();

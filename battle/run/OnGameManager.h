@@ -89,4 +89,7 @@ class OnGameManager : public Tesk_Singleton<OnGameManager> {
   std::vector<Subscriber> gameSubcribers;
   engine::Ref<engine::GameObject> heroine_;
   OnGameAnalytic analytic_;
+  // A result was recorded since the last GamePrepare (the state alone cannot tell: it starts
+  // at GAME_COMPLETE before any run).
+  bool resultRecorded_ = false;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/heroine/Player.h"
 #include "data/GlobalConfig.h"
 #include "equipment/EquipmentManager.h"
 #include "platform/engine/Engine.h"
@@ -32,8 +33,28 @@ void AttackSkill::SetInitLiveTime(float value) {
   _liveTime = value + value * Grades().GetAttackSkillDurationOfActiveSkill() / 100.0f;
 }
 
-void AttackSkill::SetInitReducedCoolDown(SpecialEvoIdentity identity) {
-  reducedCooldown = static_cast<float>(GlobalConfig::Instance()->specialEvoData.GetValueToIngame(identity));
+void AttackSkill::SetInitReducedCoolDown(SpecialEvoIdentity identity) { reducedCooldown = Evo(identity); }
+
+void AttackSkill::InitDamage(float factor, SpecialEvoIdentity identity) {
+  SetInitAttackDmg(HeroineDamage() * factor);
+  IncreaseAttackDmg(Evo(identity));
+}
+
+bool AttackSkill::HeroineLive() { return Player::HasInstance() && Player::Instance()->isLive; }
+
+engine::Vec3 AttackSkill::HeroinePosition() {
+  return Player::HasInstance() ? Player::Instance()->transform().position() : engine::Vec3{};
+}
+
+float AttackSkill::HeroineDamage() {
+  if (!Player::HasInstance() || !Player::Instance()->playerData) return 0;
+  return Player::Instance()->playerData->GetDamage();
+}
+
+float AttackSkill::Evo(SpecialEvoIdentity identity) {
+  return GlobalConfig::HasInstance()
+             ? static_cast<float>(GlobalConfig::Instance()->specialEvoData.GetValueToIngame(identity))
+             : 0.0f;
 }
 
 void AttackSkill::IncreaseAttackDmg(float p) { _attackDmg = std::trunc(Raise(_attackDmg, p)); }

@@ -43,6 +43,17 @@ class AttackSkill : public PlayerSkill {
   // `reduced` seconds, and never sooner than now + kMinCooldown.
   static float NextTimeToAttack(float now, float rate, float extra, float cooldownPercent, float reduced);
 
+  // Level 1 of a damaging skill: the heroine's damage times `factor` as the initial damage
+  // (raised by the skill-damage grade), then the special evolution's percent of `identity`.
+  void InitDamage(float factor, SpecialEvoIdentity identity);
+
+  // What every active skill asks of the heroine of the moment.
+  static bool HeroineLive();
+  static engine::Vec3 HeroinePosition();
+  static float HeroineDamage();
+  // The special evolution's in-game value of that identity (a percent or seconds).
+  static float Evo(SpecialEvoIdentity identity);
+
   template <class S>
   static void Describe(engine::Fields<S>& f) {
     PlayerSkill::Describe(f);

@@ -3,6 +3,7 @@
 #include "battle/pools/EffectPooler.h"
 #include "battle/enemies/EnemyController.h"
 #include "battle/run/GAME_TAGS.h"
+#include "battle/weapons/ProjectileContact.h"
 #include "battle/heroine/Player.h"
 #include "equipment/EquipmentManager.h"
 #include "platform/engine/Engine.h"
@@ -57,8 +58,7 @@ void IBullet::OnContactEnter(engine::Collider& other) {
       enemy->Beaten(damage, false, false, -1, false);
     }
     Deactive();
-  } else if (go.CompareTag(GAME_TAGS::Obstacles) || go.CompareTag(GAME_TAGS::Wall) ||
-             go.CompareTag(GAME_TAGS::Ground)) {
+  } else if (ProjectileContact::IsSolid(go)) {
     Deactive();
   }
 }

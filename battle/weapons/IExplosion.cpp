@@ -1,5 +1,6 @@
 #include "battle/weapons/IExplosion.h"
 
+#include "battle/run/ShapeRenderer.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/physics/SphereCollider.h"
 
@@ -13,6 +14,7 @@ void IExplosion::Arm(float dmg, float blastRadius, bool hitColliderOn) {
     sphere->radius = blastRadius;
     sphere->SetEnabled(hitColliderOn);
   }
+  if (auto* ring = GetComponent<ShapeRenderer>()) ring->radius = blastRadius;
 }
 
 void IExplosion::PlayEffect() {

@@ -1,5 +1,5 @@
 // A blast zone handed out by the explosion pools: the damage it deals inside its sphere, its
-// stun, and the effect it plays. Whom it hits belongs to the skills.
+// stun, and the effect it plays. Whom it hits belongs to the blast kinds derived from it.
 #pragma once
 
 #include "platform/engine/Component.h"
@@ -13,7 +13,8 @@ class IExplosion : public engine::Component {
   bool isStun_Boss = false;
   float _stunTime = 0;
 
-  // Damage and radius, the hit sphere on or off (off: a visual blast only), stun off.
+  // Damage and radius, the hit sphere on or off (off: a visual blast only), stun off. The
+  // blast's ground ring, when it has one, takes the radius so the player sees what it reaches.
   void Arm(float dmg, float blastRadius, bool hitColliderOn);
   // Plays the blast's effect (on the object or below it).
   void PlayEffect();

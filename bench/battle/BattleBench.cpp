@@ -24,6 +24,7 @@
 
 #include "battle/enemies/EnemyController.h"
 #include "bench/StepMarker.h"
+#include "bench/StepTiming.h"
 #include "battle/heroine/Player.h"
 #include "battle/pools/EnemiesPooling.h"
 #include "battle/pools/PlayerBulletPooling.h"
@@ -45,13 +46,7 @@ namespace {
 
 using bench::Clock;
 
-// The time this thread has run, in milliseconds: steps are timed by it, so a machine busy with
-// other work does not lengthen them.
-double CpuMs() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
-}
+using bench::CpuMs;
 
 constexpr int kEnemies = 200;
 constexpr int kBullets = 300;
@@ -113,12 +108,7 @@ struct Level {
 };
 
 void Report(benchmark::State& state, std::vector<double>& ms, Figures& out) {
-  std::sort(ms.begin(), ms.end());
-  double sum = 0;
-  for (double m : ms) sum += m;
-  const double mean = ms.empty() ? 0 : sum / static_cast<double>(ms.size());
-  const double p99 =
-      ms.empty() ? 0 : ms[std::min(ms.size() - 1, static_cast<size_t>(static_cast<double>(ms.size()) * 0.99))];
+  const auto [mean, p99] = bench::StepStats::Of(ms);
   out.means.push_back(mean);
   out.p99s.push_back(p99);
   state.counters["mean_ms"] = mean;

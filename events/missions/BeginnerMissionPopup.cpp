@@ -6,6 +6,7 @@
 #include "events/missions/BeginnerMissionAsset.h"
 #include "events/ui/EventsUi.h"
 #include "home/HomeUi.h"
+#include "home/NotificationControllerUI.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 
@@ -53,13 +54,9 @@ void BeginnerMissionPopup::SetupQuests(int day) {
   engine::GameObject* holder = questParentHolder.Get();
   if (!holder) return;
   for (const BeginnerMissionData& quest : Missions().GetQuest(day)) {
-    engine::GameObject* row = engine::Instantiate(questElementTemplate, &holder->transform());
-    BeginnerQuestElement* element = row ? row->GetComponent<BeginnerQuestElement>() : nullptr;
-    if (!element) {
-      engine::Log::Error("BeginnerMissionPopup: template '" + questElementTemplate + "' has no BeginnerQuestElement");
-      if (row) engine::Destroy(*row);
-      return;
-    }
+    BeginnerQuestElement* element =
+        events_ui::CreateElement<BeginnerQuestElement>(questElementTemplate, *holder, "BeginnerMissionPopup");
+    if (!element) return;
     element->Setup(quest, day);
     questElements.emplace_back(element);
   }
@@ -111,4 +108,7 @@ void BeginnerMissionPopup::SetupThresholdPoint() {
     if (ThresholdPointRewardElement* element = thresholdPoints[k].Get()) element->Setup(rewards[k].first);
 }
 
-void BeginnerMissionPopup::OnCloseButtonClicked() { Close(); }
+void BeginnerMissionPopup::OnCloseButtonClicked() {
+  Close();
+  NotificationControllerUI::Run(&NotificationControllerUI::CheckNotiBeginnerMission);
+}

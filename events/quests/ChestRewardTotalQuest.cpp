@@ -1,6 +1,7 @@
 #include "events/quests/ChestRewardTotalQuest.h"
 
 #include "home/HomeUi.h"
+#include "home/NotificationControllerUI.h"
 
 ENGINE_REGISTER_COMPONENT(ChestRewardTotalQuest)
 
@@ -28,4 +29,5 @@ void ChestRewardTotalQuest::SetClaimedUIChest() {
   home_ui::Show(objChestOpen, true);
   home_ui::Show(objChestClose, false);
   home_ui::Show(objShinyLight, false);
+  NotificationControllerUI::Run(&NotificationControllerUI::CheckNotiMissionCenter);
 }

@@ -8,6 +8,7 @@
 #include "home/BattlePanel.h"
 #include "home/BottomUI.h"
 #include "home/HomeUi.h"
+#include "home/NotificationControllerUI.h"
 #include "services/AnalyticHelperCore.h"
 
 ENGINE_REGISTER_COMPONENT(QuestElementUI)
@@ -85,6 +86,7 @@ void QuestElementUI::OnClaimClicked() {
   AnalyticHelperCore::LogEvent("Quest_" + tab, "Quest_" + tab + "_Name", quest->Title);
   home_ui::Show(objClaimed, true);
   if (auto claimed = EvtClaimClick) claimed();
+  NotificationControllerUI::Run(&NotificationControllerUI::CheckNotiMissionCenter);
 }
 
 void QuestElementUI::OnGoNowClicked() {

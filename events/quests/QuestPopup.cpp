@@ -163,13 +163,8 @@ void QuestPopup::SetQuestAchievement() {
 }
 
 void QuestPopup::GenNewQuestElement(QUESTTYPE type, int index, bool isChievement, engine::GameObject& parent) {
-  engine::GameObject* row = engine::Instantiate(questElementTemplate, &parent.transform());
-  QuestElementUI* element = row ? row->GetComponent<QuestElementUI>() : nullptr;
-  if (!element) {
-    engine::Log::Error("QuestPopup: template '" + questElementTemplate + "' has no QuestElementUI");
-    if (row) engine::Destroy(*row);
-    return;
-  }
+  QuestElementUI* element = events_ui::CreateElement<QuestElementUI>(questElementTemplate, parent, "QuestPopup");
+  if (!element) return;
   const bool claimed = (*Store().QuestList(type))[index].UnlockedStatus;
   element->SetUp(isChievement, type, index, claimed);
   if (!claimed) {

@@ -4,8 +4,8 @@
 #include "data/GlobalConfig.h"
 #include "equipment/EquipmentManager.h"
 #include "home/TopUI.h"
+#include "home/shop/CaughtItemsPopup.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Random.h"
 
 namespace {
 constexpr int kKinds = 6;
@@ -42,15 +42,7 @@ void RewardGrants::AddCashDirect(int amount, const std::string& source) {
 
 bool RewardGrants::OpenSupplyBox(Box box, int pulls, bool isDailyShop) {
   if (pulls <= 0) return false;
-  // Until the shop's chest popup opens chests, each pull is one copy of a random kind and
-  // definition at the lowest rank the chest's odds give, added without the reveal.
-  EquipmentManager* equipment = EquipmentManager::Instance();
-  const RANK_TYPE rank = box == Box::Super ? RANK_TYPE::A : RANK_TYPE::C;
-  for (int i = 0; i < pulls; ++i) {
-    const int kind = engine::Random::Range(0, kKinds);
-    equipment->AddItem(kind, rank, 1, equipment->GetIndexItemForRandom(false), 1);
-  }
-  return true;
+  return CaughtItemsPopup::Open(box, pulls, isDailyShop);
 }
 
 bool RewardGrants::AddEquipment(int kind, int definition, int rankFromOne, int level) {

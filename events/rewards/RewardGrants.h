@@ -6,10 +6,11 @@
 
 #include <string>
 
+#include "home/shop/CaughtItemsPopup.h"
+
 class RewardGrants {
  public:
-  // The shop's supply boxes.
-  enum class Box { Silver = 0, Metal = 1, Super = 2, ChestDaily = 3 };
+  using Box = CaughtItemsPopup::SupplyBoxType;
 
   // As the top bar adds without its animation: the balance, then the gain reported to the
   // beginner missions.
@@ -19,7 +20,8 @@ class RewardGrants {
   static void AddCoinDirect(int amount, const std::string& source);
   static void AddCashDirect(int amount, const std::string& source);
 
-  // A chest of `pulls` pulls, rolled, granted and shown.
+  // A chest of `pulls` pulls, rolled, granted and shown; false when no chest could be opened here
+  // (no "Popups" object in the scene).
   static bool OpenSupplyBox(Box box, int pulls, bool isDailyShop);
   // One copy of a definition of a kind (gun 0 .. shoe 5), rank counted from 1 (C = 1).
   static bool AddEquipment(int kind, int definition, int rankFromOne, int level);

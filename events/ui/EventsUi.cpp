@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/ui/RectTransform.h"
 
 namespace events_ui {
@@ -26,6 +28,17 @@ void StackChildren(engine::GameObject& content, float spacing) {
   }
   if (engine::RectTransform* box = content.GetComponent<engine::RectTransform>())
     box->sizeDelta = {box->sizeDelta.x, y};
+}
+
+engine::Component* CreateElementOf(const std::string& templateName, engine::GameObject& parent, const char* owner,
+                                   engine::Component* (*find)(engine::GameObject&)) {
+  engine::GameObject* made = engine::Instantiate(templateName, &parent.transform());
+  engine::Component* element = made ? find(*made) : nullptr;
+  if (!element) {
+    engine::Log::Error(std::string(owner) + ": template '" + templateName + "' cannot be made into an element");
+    if (made) engine::Destroy(*made);
+  }
+  return element;
 }
 
 void DestroyChildren(engine::GameObject& parent) {

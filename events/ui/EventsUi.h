@@ -3,6 +3,8 @@
 // keep a state legible without art.
 #pragma once
 
+#include <string>
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/Button.h"
@@ -15,6 +17,17 @@ namespace events_ui {
 // its own height with `spacing` between, and sets the content's height to fit them (scroll views
 // follow it). Children are anchored to the top of the content.
 void StackChildren(engine::GameObject& content, float spacing);
+
+// A copy of the element template under `parent`, with its component T; none (and nothing left
+// behind, one log line naming `owner`) when the template is missing or lacks the component.
+engine::Component* CreateElementOf(const std::string& templateName, engine::GameObject& parent, const char* owner,
+                                   engine::Component* (*find)(engine::GameObject&));
+template <class T>
+T* CreateElement(const std::string& templateName, engine::GameObject& parent, const char* owner) {
+  return static_cast<T*>(CreateElementOf(templateName, parent, owner, [](engine::GameObject& go) -> engine::Component* {
+    return go.GetComponent<T>();
+  }));
+}
 
 // Every child of `parent` goes at the end of the frame (and no longer counts for StackChildren).
 void DestroyChildren(engine::GameObject& parent);

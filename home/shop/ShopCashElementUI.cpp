@@ -24,7 +24,9 @@ void ShopCashElementUI::SetUpShopElement(const IAPProductModel& product, int id)
 }
 
 void ShopCashElementUI::RefreshStore() {
-  const bool open = ShopLinks::StoreOpen();
-  home_ui::SetText(textValueBuy, open ? ShopLinks::PriceText(bundleId) : kStoreClosed);
+  // Nothing is sold at a price the player has not seen.
+  const std::string price = ShopLinks::StoreOpen() ? ShopLinks::PriceText(bundleId) : std::string();
+  const bool open = !price.empty();
+  home_ui::SetText(textValueBuy, open ? price : ShopLinks::StoreOpen() ? kPricesLoading : kStoreClosed);
   if (btnBuy) btnBuy->SetInteractable(open);  // a closed button wears the dim disabled tint
 }

@@ -13,6 +13,7 @@
 class ShopCashElementUI : public engine::Component {
  public:
   static constexpr const char* kStoreClosed = "Store closed";
+  static constexpr const char* kPricesLoading = "Loading...";
 
   engine::Ref<engine::Text> textValueCash;
   engine::Ref<engine::Text> textValueCashBonus;

@@ -1,6 +1,6 @@
 #include "home/shop/ShopLinks.h"
 
-#include "framework/UIHelper.h"
+#include "home/offers/DirectDailyShopPopup.h"
 
 std::function<void(const std::string&)> ShopLinks::buyProduct;
 std::function<std::string(const std::string&)> ShopLinks::productPrice;
@@ -19,7 +19,7 @@ void ShopLinks::Reset() {
   checkNotiShopAll = [] { return false; };
   shopNotiActive = [](bool) {};
   shortfall = [](int currency, int missing) {
-    UIHelper::ShowSmallMessage("You need " + std::to_string(missing) + (currency == 0 ? " more gold" : " more cash"));
+    DirectDailyShopPopup::Open(currency == 0 ? Type_Direct::Coin : Type_Direct::Cash, missing);
   };
 }
 

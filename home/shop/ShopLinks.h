@@ -1,7 +1,7 @@
 // What the shop asks of neighbours that come later: the store that takes priced offers (cash
 // packs, super items) and its price texts, the shop badges and the shortfall redirect. Until a
 // neighbour installs its function the stand-ins below keep the shop honest: no store means the
-// priced offers stay closed (nothing is ever granted unpaid), no redirect means a plain message.
+// priced offers stay closed (nothing is ever granted unpaid).
 #pragma once
 
 #include <functional>
@@ -21,7 +21,6 @@ struct ShopLinks {
   static std::function<void(bool)> shopNotiActive;
 
   // "DirectDailyShopPopup" with SetupUI(currency, missing, true, -1): currency 0 gold, 1 cash.
-  // The stand-in says what is missing in a small message.
   static std::function<void(int currency, int missing)> shortfall;
 
   // Puts every link back to its stand-in (tests).

@@ -11,6 +11,7 @@
 #include "home/HomeLinks.h"
 #include "home/HomeUi.h"
 #include "home/TopUI.h"
+#include "home/shop/DailyShopManager.h"
 #include "home/shop/ShopLayout.h"
 #include "home/shop/ShopLinks.h"
 #include "home/shop/VideoOfferView.h"
@@ -65,7 +66,8 @@ void ShopPopup::Describe(engine::Fields<ShopPopup>& f) {
       "btn_Ads_SilverBox", &ShopPopup::btn_Ads_SilverBox)("txt_Cash_SilverBox", &ShopPopup::txt_Cash_SilverBox)(
       "fadeObj", &ShopPopup::fadeObj)("txtCounDown", &ShopPopup::txtCounDown)("imageNoti", &ShopPopup::imageNoti)(
       "freeBtnSilver", &ShopPopup::freeBtnSilver)("txtfreeBtnSilver", &ShopPopup::txtfreeBtnSilver)(
-      "textValueOpenBox", &ShopPopup::textValueOpenBox)("textOdds", &ShopPopup::textOdds);
+      "textValueOpenBox", &ShopPopup::textValueOpenBox)("textOdds", &ShopPopup::textOdds)(
+      "dailyShopManager", &ShopPopup::dailyShopManager);
 }
 
 void ShopPopup::OnCreated() {
@@ -264,6 +266,10 @@ void ShopPopup::OnCashMetalBtnClicked() {
   if (FirstTutorialRunning()) {
     HomeLinks::doneTutorial(1);
     TutorialManager::Instance()->SetCacheTutor1(2);
+    // The tutorial's chest is free: whatever the configured price, the tutorial goes on with
+    // its chest and the player keeps the starting cash.
+    BuyChest(0, "shop_box_metal", Box::Metal, 1);
+    return;
   }
   BuyChest(Spend().metal_box_1, "shop_box_metal", Box::Metal, 1);
 }

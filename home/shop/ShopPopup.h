@@ -17,6 +17,7 @@
 #include "platform/ui/Text.h"
 
 class AdTimer;
+class DailyShopManager;
 
 class ShopPopup : public Tesk_Singleton<ShopPopup> {
  public:
@@ -48,6 +49,7 @@ class ShopPopup : public Tesk_Singleton<ShopPopup> {
   std::vector<engine::Ref<engine::Text>> textValueOpenBox;
   // odds lines of the silver, metal and super chests
   std::vector<engine::Ref<engine::Text>> textOdds;
+  engine::Ref<DailyShopManager> dailyShopManager;
 
   void OnCreated() override;
   void OnActivated() override;

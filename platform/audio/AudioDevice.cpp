@@ -61,6 +61,7 @@ struct AudioDevice::Impl {
     bool paused = false;
     bool playing = false;  // the main clip is under way (possibly paused)
     double position = 0.0;
+    float speed = 1.0f;
     int channel = -1;  // mixer channel of the main clip, -1 when none sounds
     std::vector<Shot> shots;
   };
@@ -79,6 +80,8 @@ struct AudioDevice::Impl {
   std::uint32_t serial = 0;
   float master = 1.0f;
   int frequency = 0;
+  Uint16 format = 0;
+  int outputs = 0;
   int frameBytes = 0;
   bool droppedLogged = false;
 
@@ -135,9 +138,30 @@ struct AudioDevice::Impl {
     channel = -1;
   }
 
-  // Starts clip at position on a free mixer channel; -1 when silent or none is free. The
-  // position is always tracked by the caller, so a sound without a channel still ends on time.
-  int StartChannel(ClipId id, double position, bool loop, float gain) {
+  // The clip's samples played at `speed`: read as if recorded at frequency × speed and
+  // converted back to the mixer's frequency. Empty when the conversion fails (logged).
+  std::vector<Uint8> Resampled(const Uint8* samples, Uint32 bytes, float speed) {
+    std::vector<Uint8> out;
+    const int from = static_cast<int>(std::lround(frequency * static_cast<double>(speed)));
+    SDL_AudioStream* stream = SDL_NewAudioStream(format, static_cast<Uint8>(outputs), from, format,
+                                                 static_cast<Uint8>(outputs), frequency);
+    if (!stream || SDL_AudioStreamPut(stream, samples, static_cast<int>(bytes)) != 0 || SDL_AudioStreamFlush(stream) != 0) {
+      Write(LogLevel::Warning, std::string("AudioDevice: cannot play a clip at speed ") + std::to_string(speed) + ": " +
+                                   SDL_GetError());
+      if (stream) SDL_FreeAudioStream(stream);
+      return out;
+    }
+    out.resize(static_cast<std::size_t>(SDL_AudioStreamAvailable(stream)));
+    const int got = SDL_AudioStreamGet(stream, out.data(), static_cast<int>(out.size()));
+    out.resize(got > 0 ? static_cast<std::size_t>(got) / frameBytes * frameBytes : 0);
+    SDL_FreeAudioStream(stream);
+    return out;
+  }
+
+  // Starts clip at position (clip seconds) and speed on a free mixer channel; -1 when silent or
+  // none is free. The position is always tracked by the caller, so a sound without a channel
+  // still ends on time.
+  int StartChannel(ClipId id, double position, bool loop, float gain, float speed = 1.0f) {
     const Clip* clip = FindClip(id);
     if (silent || outputPaused || !clip || !clip->chunk) return -1;
     const int index = AcquireChannel();
@@ -149,7 +173,23 @@ struct AudioDevice::Impl {
     const double bytes = frame * frameBytes;
     const Uint32 offset = bytes < length ? static_cast<Uint32>(bytes) : length;
     if (offset >= length && !loop) return -1;  // nothing left to hear
-    if (offset > 0 && offset < length) {
+    if (speed != 1.0f) {
+      // The part still to hear (a looping clip rotated, so every pass starts on time), resampled.
+      std::vector<Uint8> part;
+      if (loop) {
+        part.assign(chunk->abuf + offset % length, chunk->abuf + length);
+        part.insert(part.end(), chunk->abuf, chunk->abuf + offset % length);
+      } else {
+        part.assign(chunk->abuf + offset, chunk->abuf + length);
+      }
+      channel.rotated = Resampled(part.data(), static_cast<Uint32>(part.size()), speed);
+      if (channel.rotated.empty()) return -1;
+      channel.view = Mix_Chunk{};
+      channel.view.volume = MIX_MAX_VOLUME;
+      channel.view.abuf = channel.rotated.data();
+      channel.view.alen = static_cast<Uint32>(channel.rotated.size());
+      chunk = &channel.view;
+    } else if (offset > 0 && offset < length) {
       channel.view = Mix_Chunk{};
       channel.view.volume = MIX_MAX_VOLUME;
       if (loop) {
@@ -186,7 +226,7 @@ struct AudioDevice::Impl {
   void Reseat(Voice& voice) {
     if (!voice.playing) return;
     ReleaseChannel(voice.channel, true);
-    if (!voice.paused) voice.channel = StartChannel(voice.clip, voice.position, voice.loop, Gain(voice));
+    if (!voice.paused) voice.channel = StartChannel(voice.clip, voice.position, voice.loop, Gain(voice), voice.speed);
   }
 
   void ResumeSounds(Voice& voice) {
@@ -195,7 +235,7 @@ struct AudioDevice::Impl {
       if (voice.channel >= 0) {
         Mix_Resume(voice.channel);
       } else {
-        voice.channel = StartChannel(voice.clip, voice.position, voice.loop, Gain(voice));
+        voice.channel = StartChannel(voice.clip, voice.position, voice.loop, Gain(voice), voice.speed);
       }
     }
     for (Shot& shot : voice.shots) {
@@ -220,7 +260,7 @@ struct AudioDevice::Impl {
     if (voice.paused) return;
     if (voice.playing) {
       const double length = Length(voice.clip);
-      voice.position += dt;
+      voice.position += dt * voice.speed;
       if (voice.loop && length > 0.0) {
         voice.position = std::fmod(voice.position, length);
       } else if (voice.position >= length) {
@@ -278,6 +318,8 @@ bool AudioDevice::Open(const AudioSettings& settings) {
   }
   Uint16 format = 0;
   Mix_QuerySpec(&d.frequency, &format, &outputs);
+  d.format = format;
+  d.outputs = outputs;
   d.frameBytes = outputs * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
   Mix_AllocateChannels(mixChannels);
   for (int i = 0; i < mixChannels; ++i) d.channels.push_back(std::make_unique<Impl::Channel>());
@@ -416,6 +458,24 @@ void AudioDevice::SetVolume(VoiceId id, float volume) {
   if (!voice) return;
   voice->volume = Clamp01(volume);
   impl_->ApplyVolume(*voice);
+}
+
+void AudioDevice::SetSpeed(VoiceId id, float speed) {
+  Impl::Voice* voice = impl_->FindVoice(id);
+  if (!voice) return;
+  if (!IsValidSpeed(speed)) {
+    Write(LogLevel::Warning, "AudioDevice: speed " + std::to_string(speed) + " ignored (above 0, at most " +
+                                 std::to_string(kMaxSpeed) + ")");
+    return;
+  }
+  if (voice->speed == speed) return;
+  voice->speed = speed;
+  impl_->Reseat(*voice);
+}
+
+float AudioDevice::Speed(VoiceId id) const {
+  const Impl::Voice* voice = impl_->FindVoice(id);
+  return voice ? voice->speed : 1.0f;
 }
 
 float AudioDevice::Volume(VoiceId id) const {

@@ -66,6 +66,13 @@ class AudioDevice {
   ClipId Clip(VoiceId voice) const;
   void SetLoop(VoiceId voice, bool loop);
   bool Loop(VoiceId voice) const;
+  // Playback speed of the main clip, which shifts its pitch with it: 2 plays it twice as fast
+  // and an octave higher. More than 0, at most kMaxSpeed; other values are logged and ignored.
+  // The mixer has no rate control, so a clip at another speed is played from a resampled copy.
+  static constexpr float kMaxSpeed = 3.0f;
+  static bool IsValidSpeed(float speed) { return speed > 0.0f && speed <= kMaxSpeed; }
+  void SetSpeed(VoiceId voice, float speed);
+  float Speed(VoiceId voice) const;
   // Volume 0..1; applies at once to the main clip and the voice's one-shots.
   void SetVolume(VoiceId voice, float volume);
   float Volume(VoiceId voice) const;
@@ -86,7 +93,8 @@ class AudioDevice {
   bool IsPaused(VoiceId voice) const;
   // The main clip is under way (paused or not), one-shots aside.
   bool IsClipPlaying(VoiceId voice) const;
-  // Seconds into the main clip; 0 once it has stopped or ended.
+  // Seconds into the main clip (clip time: at speed 2 it advances two seconds a second); 0 once
+  // it has stopped or ended.
   float Position(VoiceId voice) const;
   // Moves the main clip's play position (clamped to the clip; wrapped for a looping voice).
   // A stopped voice starts from there at the next Play.

@@ -35,6 +35,7 @@ VoiceId AudioSource::Voice() {
   volume_ = Clamp01(volume_);
   device.SetClip(voice_, clip_.Id());
   device.SetLoop(voice_, loop_);
+  device.SetSpeed(voice_, pitch_);
   ApplyVolume();
   return voice_;
 }
@@ -63,6 +64,16 @@ void AudioSource::SetVolume(float volume) {
 void AudioSource::SetLoop(bool loop) {
   loop_ = loop;
   if (voice_.IsValid()) AudioSystem::Get().Device().SetLoop(Voice(), loop_);
+}
+
+void AudioSource::SetPitch(float pitch) {
+  if (!AudioDevice::IsValidSpeed(pitch)) {
+    Log::Warning("AudioSource on " + gameObject().name() + ": pitch " + std::to_string(pitch) + " ignored (above 0, at most " +
+                 std::to_string(AudioDevice::kMaxSpeed) + ")");
+    return;
+  }
+  pitch_ = pitch;
+  if (voice_.IsValid()) AudioSystem::Get().Device().SetSpeed(Voice(), pitch_);
 }
 
 void AudioSource::SetMute(bool mute) {

@@ -23,6 +23,9 @@ class AudioSource : public Component {
   // Plays the clip each time the source becomes active.
   bool playOnAwake() const { return playOnAwake_; }
   void SetPlayOnAwake(bool on) { playOnAwake_ = on; }
+  // Speed (and with it pitch) of the main clip, 1 by default; see AudioDevice::SetSpeed.
+  float pitch() const { return pitch_; }
+  void SetPitch(float pitch);
   // A muted source keeps playing (positions advance) without being heard.
   bool mute() const { return mute_; }
   void SetMute(bool mute);
@@ -63,6 +66,7 @@ class AudioSource : public Component {
   bool loop_ = false;
   bool playOnAwake_ = true;
   bool mute_ = false;
+  float pitch_ = 1.0f;
 
   VoiceId voice_;
   std::uint32_t device_ = 0;  // the device opening voice_ belongs to

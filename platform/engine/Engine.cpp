@@ -89,6 +89,7 @@ void Engine::Step(float realDelta) {
     FixedStep();
   }
   if (accumulator_ < 0) accumulator_ = 0;
+  EachSystem(systems_, [&](EngineSystem& s) { s.AfterFixedSteps(); });
 
   // First frames: the list may grow while it is walked.
   ++waitSerial_;
@@ -144,8 +145,14 @@ void Engine::RunFrames(int frames, float dt) {
   for (int i = 0; i < frames && !quitRequested_; ++i) Step(dt);
 }
 
+float Engine::fixedStepFraction() const {
+  const double f = accumulator_ / fixedDeltaTime_;
+  return f <= 0 ? 0.0f : f >= 1 ? 1.0f : static_cast<float>(f);
+}
+
 void Engine::FixedStep() {
   inFixedStep_ = true;
+  EachSystem(systems_, [&](EngineSystem& s) { s.BeforeFixedStep(); });
   for (size_t i = 0, n = active_.size(); i < n; ++i) {
     Component* c = active_[i];
     if (c && c->started_) c->PhysicsTick();

@@ -5,9 +5,12 @@
 //   1. Input: every system's BeginFrame().
 //   2. Clock: unscaled delta = min(realDelta, max delta); delta = unscaled * time scale.
 //      The delta is added to the fixed-step accumulator.
-//   3. Fixed steps, 0.02 s each, while the accumulator holds one: PhysicsTick of every active
-//      component, then every system's FixedStep (the physics step and its contact events), then
-//      routines waiting for the next physics step. No fixed step runs at time scale 0.
+//   3. Fixed steps, 0.02 s each, while the accumulator holds one: every system's
+//      BeforeFixedStep, PhysicsTick of every active component, then every system's FixedStep
+//      (the physics step and its contact events), then routines waiting for the next physics
+//      step. No fixed step runs at time scale 0. Then, whether or not a step ran, every
+//      system's AfterFixedSteps: what the steps moved is shown between its last two poses
+//      (see fixedStepFraction), so it moves smoothly at any frame rate.
 //   4. OnFirstFrame of components that became active since the last frame (also of components
 //      activated by another component's OnFirstFrame).
 //   5. Tick of every active, started component.
@@ -16,9 +19,10 @@
 //   7. LateTick of every active, started component.
 //   8. Drawing: every system's Draw().
 //   9. End of frame: routines waiting for the end of the frame; queued destruction
-//      (OnDeactivated, then OnDestroyed, then the memory is freed); scene loads advance and, when
-//      allowed, activate; every system's EndFrame (the preference store's commit). The frame
-//      counter then advances.
+//      (OnDeactivated, then OnDestroyed, then the memory is freed); scenes that LoadScene was
+//      asked for during the frame replace the loaded ones, then asynchronous loads advance and,
+//      when allowed, activate; every system's EndFrame (the preference store's commit). The
+//      frame counter then advances.
 // Work done between two frames (start-up code, tests) counts as done just before the next one.
 // OnCreated and OnActivated run at once inside the call that creates or activates an object:
 // OnCreated the first time the object is active in the hierarchy, OnActivated each time the
@@ -48,7 +52,9 @@ class EngineSystem {
  public:
   virtual ~EngineSystem() = default;
   virtual void BeginFrame() {}
+  virtual void BeforeFixedStep() {}
   virtual void FixedStep(float dt) {}
+  virtual void AfterFixedSteps() {}
   virtual void AfterRoutines() {}
   virtual void Draw() {}
   virtual void EndFrame() {}
@@ -89,6 +95,8 @@ class Engine {
   float timeScale() const { return timeScale_; }
   void SetTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
   float fixedDeltaTime() const { return fixedDeltaTime_; }
+  // How far the clock has gone from the last fixed step towards the next one, 0..1.
+  float fixedStepFraction() const;
   void SetFixedDeltaTime(float dt) { fixedDeltaTime_ = dt > 0.001f ? dt : 0.001f; }
   float maximumDeltaTime() const { return maxDeltaTime_; }
   void SetMaximumDeltaTime(float dt) { maxDeltaTime_ = dt; }

@@ -30,6 +30,8 @@ struct LoadJob {
 
 struct Engine::LoadState {
   std::deque<std::unique_ptr<LoadJob>> jobs;
+  // Built by LoadScene inside a frame; they replace the scenes at its end.
+  std::vector<std::unique_ptr<LoadJob>> deferred;
   std::map<std::string, std::unique_ptr<GameObject>> templates;
   std::map<int, std::function<void(Scene&)>> listeners;
   int nextListener = 1;

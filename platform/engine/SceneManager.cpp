@@ -10,6 +10,7 @@
 #include "platform/engine/Layers.h"
 #include "platform/engine/SceneLoadState.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Paths.h"
 #include "platform/engine/TypeRegistry.h"
 
 namespace engine {
@@ -294,7 +295,7 @@ std::string PathOf(const std::string& relativePath) {
 
 bool ReadText(const std::string& relativePath, std::string& out, std::string* error) {
   // Content names come from content itself; a name that climbs out of the content folder is refused.
-  if (relativePath.find("..") != std::string::npos || (!relativePath.empty() && relativePath[0] == '/')) {
+  if (!StaysInside(relativePath)) {
     if (error) *error = relativePath + ": not a content path";
     return false;
   }
@@ -412,6 +413,7 @@ std::unique_ptr<Engine::LoadState> SceneManager::CreateLoadState() { return std:
 void SceneManager::DestroyLoadState(Engine& e) {
   if (!e.loads_) return;
   e.loads_->jobs.clear();
+  e.loads_->deferred.clear();
   e.loads_->templates.clear();
 }
 
@@ -499,6 +501,11 @@ bool StepJob(LoadJob& job, bool all) {
 
 void SceneManager::Advance(Engine& e) {
   auto& st = *e.loads_;
+  // Loads asked for during this frame, in the order asked; one asked while activating these
+  // (a new scene's creation hooks) waits for the next frame's end.
+  std::vector<std::unique_ptr<LoadJob>> deferred = std::move(st.deferred);
+  st.deferred.clear();
+  for (auto& job : deferred) e.ActivateScene(job->name, std::move(job->roots));
   while (!st.jobs.empty()) {
     LoadJob& job = *st.jobs.front();
     if (job.op->failed() || job.stage < 2) {
@@ -542,6 +549,15 @@ bool SceneManager::LoadScene(const std::string& name, std::string* error) {
     Log::Error("Scene load failed: " + job.op->error());
     if (error) *error = job.op->error();
     return false;
+  }
+  if (e.inStep_) {
+    // The frame may still walk the objects of the scene being replaced (contact dispatch,
+    // the tick loop, a routine further down the list): they must live to its end.
+    auto deferred = std::make_unique<LoadJob>();
+    deferred->name = name;
+    deferred->roots = std::move(job.roots);
+    e.loads_->deferred.push_back(std::move(deferred));
+    return true;
   }
   e.ActivateScene(name, std::move(job.roots));
   return true;

@@ -33,7 +33,10 @@ class SceneManager {
   // Starts loading a scene; it replaces every loaded scene (objects kept across scenes stay)
   // when its activation runs, at the end of a later frame.
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
-  // Loads and activates at once; false (and the old scenes untouched) on a load error.
+  // Loads and activates at once; false (and the old scenes untouched) on a load error. Asked
+  // inside a frame (a contact handler, a Tick, a routine), the scene is read and built at once,
+  // so errors still show in the result, but it replaces the loaded scenes at the end of the
+  // frame: until then the old scene stays active and its objects stay alive.
   static bool LoadScene(const std::string& name, std::string* error = nullptr);
   static Scene& GetActiveScene();
   static bool SceneExists(const std::string& name);

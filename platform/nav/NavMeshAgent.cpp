@@ -13,16 +13,8 @@ NavCrowd* CrowdOf(AgentId id) {
 }
 }  // namespace
 
-bool NavMeshAgent::SetDestination(Vec3 target) {
-  if (!IsActiveAndEnabled()) return false;
-  NavigationSystem& nav = NavigationSystem::Get();
-  NavCrowd* crowd = nav.crowd();
-  if (!crowd) return false;
-  if (id_ == kInvalidAgent) nav.Place(*this);
-  if (id_ == kInvalidAgent) return false;
-  destination_ = target;
-  return crowd->SetDestination(id_, target);
-}
+// A path with nothing in it is one the crowd plans itself.
+bool NavMeshAgent::SetDestination(Vec3 target) { return SetPath(target, NavPath{}); }
 
 bool NavMeshAgent::SetPath(Vec3 target, const NavPath& path) {
   if (!IsActiveAndEnabled()) return false;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/engine/Log.h"
 #include "platform/physics/BoxCollider.h"
@@ -349,8 +350,33 @@ void PhysicsSystem::OnObjectDestroyed(GameObject& go) {
 
 // ---- the step ----
 
+void PhysicsSystem::BeforeFixedStep() {
+  // The objects that carry bodies; one whose parent chain holds another moves with it.
+  std::unordered_set<uint64_t> seen;
+  std::vector<GameObject*> objects;
+  GameObject* ground = impl_->ground.Get();
+  for (Collider* c : impl_->colliders) {
+    if (!c || c->body_ == kNoBody || !c->IsActiveAndEnabled()) continue;
+    GameObject& go = c->gameObject();
+    if (&go == ground || !seen.insert(go.InstanceId()).second) continue;
+    objects.push_back(&go);
+  }
+  std::erase_if(objects, [&](GameObject* go) {
+    for (GameObject* up = go->Parent(); up; up = up->Parent())
+      if (seen.count(up->InstanceId())) return true;
+    return false;
+  });
+  interpolation_.BeforeStep(objects);
+}
+
+void PhysicsSystem::AfterFixedSteps() {
+  interpolation_.AfterSteps(stepped_, Engine::Current().fixedStepFraction());
+  stepped_ = false;
+}
+
 void PhysicsSystem::FixedStep(float dt) {
   Impl& m = *impl_;
+  stepped_ = true;
   SyncTransforms();
   struct Start {
     Collider* c;

@@ -12,6 +12,10 @@
 //   - A fast body's motion over the step is swept, so it still enters what it passed through.
 // Collider events go to every component of the collider's object: OnTrigger* when either of the
 // two is a trigger, OnCollision* otherwise.
+//
+// Drawing: an object whose body the fixed steps move (the simulation, a character controller,
+// anything moved in PhysicsTick) is shown, between the steps, at its pose interpolated between
+// the last two steps; before the next step it is back where the simulation has it.
 #pragma once
 
 #include <memory>
@@ -21,6 +25,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/PoseInterpolation.h"
 
 namespace engine {
 
@@ -71,7 +76,10 @@ class PhysicsSystem : public EngineSystem {
   Vec3 gravity() const { return {0, -9.81f, 0}; }
 
   // ---- engine hooks ----
+  // Objects the steps move are drawn between their last two poses (see PoseInterpolation).
+  void BeforeFixedStep() override;
   void FixedStep(float dt) override;
+  void AfterFixedSteps() override;
   void OnObjectDestroyed(GameObject& go) override;
   int Order() const override { return -100; }
 
@@ -92,6 +100,8 @@ class PhysicsSystem : public EngineSystem {
 
   std::unique_ptr<PhysicsWorld> world_;
   std::unique_ptr<Impl> impl_;
+  PoseInterpolation interpolation_;
+  bool stepped_ = false;  // a fixed step ran this frame
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include <algorithm>
 #include <cmath>
@@ -200,6 +201,8 @@ struct PhysicsWorld::Impl {
     uint64_t group = 0;
     bool enabled = true;
     std::unique_ptr<btConvexShape> collisionShape;
+    // The shape grown by the skin that MoveCharacter sweeps, made on its first move.
+    std::unique_ptr<btConvexShape> sweepShape;
     std::unique_ptr<btRigidBody> rigidBody;
   };
 
@@ -554,17 +557,20 @@ struct PhysicsWorld::Impl {
     void Process(const btDbvtNode* leaf) override { query.process(static_cast<btBroadphaseProxy*>(leaf->data)); }
   };
 
-  // The broad phase's own ray walk, leaving out the moving tree when no layer of the mask can
-  // be in it.
+  // The broad phase's own ray walk. When no layer of the mask can be in the tree of moving
+  // bodies (a line-of-sight ray against walls, with every actor and projectile moving), only
+  // the tree of resting bodies is walked: Bullet has no public call for one tree, so that walk
+  // uses its tree directly, and a differential test holds it to Bullet's own rayTest.
   void RayCandidates(const btVector3& from, const btVector3& to, RayQuery& query) {
+    if (query.filter.mask & movingLayers) {
+      broadphase.rayTest(from, to, query);
+      return;
+    }
     LeafToRay leaves(query);
     const btVector3 none(0, 0, 0);
-    for (int set = 0; set < 2; ++set) {
-      if (set == 0 && !(query.filter.mask & movingLayers)) continue;
-      const btDbvt& tree = broadphase.m_sets[set];
-      tree.rayTestInternal(tree.m_root, from, to, query.m_rayDirectionInverse, query.m_signs, query.m_lambda_max,
-                           none, none, rayStack, leaves);
-    }
+    const btDbvt& resting = broadphase.m_sets[1];
+    resting.rayTestInternal(resting.m_root, from, to, query.m_rayDirectionInverse, query.m_signs,
+                            query.m_lambda_max, none, none, rayStack, leaves);
   }
 
   std::vector<RayHit> Ray(const char* op, Vec3 origin, Vec3 direction, float maxDistance,
@@ -913,7 +919,9 @@ Vec3 PhysicsWorld::MoveCharacter(BodyId id, Vec3 displacement) {
   }
   btRigidBody& rb = *body->rigidBody;
   // Sweeping a copy grown by the skin keeps the real shape that far from whatever stops it.
-  std::unique_ptr<btConvexShape> probe = MakeShape(body->shape, kSkinWidth);
+  // A body's shape never changes (a new shape is a new body), so the copy is made once.
+  if (!body->sweepShape) body->sweepShape = MakeShape(body->shape, kSkinWidth);
+  btConvexShape* probe = body->sweepShape.get();
   Impl::QueryFilter filter{impl_->layerRows[body->layer], false, true, &rb, body->group};
 
   const btTransform start = rb.getWorldTransform();
@@ -925,7 +933,7 @@ Vec3 PhysicsWorld::MoveCharacter(BodyId id, Vec3 displacement) {
   for (int i = 0; i < kMoveIterations && remaining.length2() > 1e-12f; ++i) {
     Impl::ClosestSweep cb(position, position + remaining, filter);
     cb.minApproach = kFloorApproach;
-    impl_->world.convexSweepTest(probe.get(), btTransform(rotation, position),
+    impl_->world.convexSweepTest(probe, btTransform(rotation, position),
                                  btTransform(rotation, position + remaining), cb);
     if (!cb.hasHit()) {
       position += remaining;
@@ -995,5 +1003,59 @@ void PhysicsWorld::Step(float dt) {
 }
 
 const std::vector<ContactEvent>& PhysicsWorld::Events() const { return impl_->events; }
+
+std::vector<RayHit> PhysicsWorld::ReferenceRaycastAll(Vec3 origin, Vec3 direction, float maxDistance,
+                                                      uint32_t layerMask, bool hitTriggers) const {
+  struct AllHits : btCollisionWorld::AllHitsRayResultCallback {
+    Impl::QueryFilter filter;
+    AllHits(const btVector3& from, const btVector3& to, Impl::QueryFilter f) : AllHitsRayResultCallback(from, to), filter(f) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Accept(proxy); }
+  };
+  const Vec3 dir = direction.Normalized();
+  const float length = std::min(maxDistance, kMaxQueryDistance);
+  const btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
+  AllHits cb(from, to, {layerMask, hitTriggers, false, nullptr});
+  // Bullet's default ray cast against convex shapes (the sub-simplex cast) answers a hit when it
+  // runs out of iterations, even for a ray that passes well clear; its GJK cast does not.
+  cb.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+  impl_->world.rayTest(from, to, cb);
+  std::vector<RayHit> hits;
+  for (int i = 0; i < cb.m_collisionObjects.size(); ++i) {
+    const Impl::Body* body = Impl::BodyOf(cb.m_collisionObjects[i]);
+    if (!body) continue;
+    hits.push_back({body->id, body->userData, FromBt(cb.m_hitPointWorld[i]), FromBt(cb.m_hitNormalWorld[i]),
+                    cb.m_hitFractions[i] * length});
+  }
+  std::sort(hits.begin(), hits.end(), [](const RayHit& x, const RayHit& y) { return x.distance < y.distance; });
+  return hits;
+}
+
+std::vector<PhysicsWorld::ReferencePair> PhysicsWorld::ReferenceTouching(float margin) const {
+  struct Deepest : btCollisionWorld::ContactResultCallback {
+    float distance = BT_LARGE_FLOAT;
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+      distance = std::min(distance, static_cast<float>(point.getDistance()));
+      return 0;
+    }
+  };
+  std::vector<const Impl::Body*> bodies;
+  for (const auto& [id, body] : impl_->bodies)
+    if (body->enabled) bodies.push_back(body.get());
+  std::sort(bodies.begin(), bodies.end(), [](const Impl::Body* x, const Impl::Body* y) { return x->id < y->id; });
+  std::vector<ReferencePair> out;
+  for (std::size_t i = 0; i < bodies.size(); ++i) {
+    for (std::size_t j = i + 1; j < bodies.size(); ++j) {
+      const Impl::Body& a = *bodies[i];
+      const Impl::Body& b = *bodies[j];
+      if (!impl_->Interacts(a, b)) continue;
+      Deepest cb;
+      impl_->world.contactPairTest(a.rigidBody.get(), b.rigidBody.get(), cb);
+      const bool trigger = a.isTrigger || b.isTrigger;
+      if (cb.distance <= (trigger ? 0.0f : kContactOffset) + margin) out.push_back({a.id, b.id, cb.distance, trigger});
+    }
+  }
+  return out;
+}
 
 }  // namespace engine

@@ -131,6 +131,22 @@ class PhysicsWorld {
   void Step(float dt);
   const std::vector<ContactEvent>& Events() const;
 
+  // ---- Bullet's own routines over the same bodies, for differential tests of the fast paths ----
+  // Every body btCollisionWorld::rayTest (with its GJK convex cast) meets, filtered like
+  // RaycastAll, sorted by distance. Bullet meets shapes to within about a centimetre.
+  std::vector<RayHit> ReferenceRaycastAll(Vec3 origin, Vec3 direction, float maxDistance,
+                                          uint32_t layerMask = kAllLayers, bool hitTriggers = false) const;
+  // The pairs that could report contacts (layers, groups, kinds) whose closest points
+  // btCollisionWorld::contactPairTest finds within the touching limit of Events() (0 for
+  // triggers, the contact offset for solids) plus `margin`, (a, b) with a < b, sorted, with the
+  // distance of each pair's deepest point.
+  struct ReferencePair {
+    BodyId a = kNoBody, b = kNoBody;
+    float distance = 0;
+    bool isTrigger = false;
+  };
+  std::vector<ReferencePair> ReferenceTouching(float margin) const;
+
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;

@@ -32,21 +32,51 @@ struct RemoteConfigBackend::Shared {
 
 double RemoteValue::DoubleValue() const {
   double v = 0;
-  return InvariantNumber::ParseDouble(text, v) ? v : 0.0;
+  return TryDouble(v) ? v : 0.0;
 }
 
 int64_t RemoteValue::LongValue() const {
   int64_t v = 0;
-  if (InvariantNumber::ParseInt64(text, v)) return v;
-  double d = 0;
-  if (InvariantNumber::ParseDouble(text, d) && d > -9.2e18 && d < 9.2e18) return static_cast<int64_t>(d);
-  return 0;
+  return TryLong(v) ? v : 0;
 }
 
 bool RemoteValue::BooleanValue() const {
+  bool v = false;
+  return TryBoolean(v) && v;
+}
+
+bool RemoteValue::TryDouble(double& out) const {
+  if (text.empty()) {
+    out = 0;
+    return true;
+  }
+  return InvariantNumber::ParseDouble(text, out);
+}
+
+bool RemoteValue::TryLong(int64_t& out) const {
+  if (text.empty()) {
+    out = 0;
+    return true;
+  }
+  if (InvariantNumber::ParseInt64(text, out)) return true;
+  double d = 0;
+  if (!InvariantNumber::ParseDouble(text, d) || !(d > -9.2e18 && d < 9.2e18)) return false;
+  out = static_cast<int64_t>(d);
+  return true;
+}
+
+bool RemoteValue::TryBoolean(bool& out) const {
   std::string t;
   for (char c : text) t.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
-  return t == "true" || t == "1" || t == "yes" || t == "on" || t == "y" || t == "t";
+  if (t == "true" || t == "1" || t == "yes" || t == "on" || t == "y" || t == "t") {
+    out = true;
+    return true;
+  }
+  if (t.empty() || t == "false" || t == "0" || t == "no" || t == "off" || t == "n" || t == "f") {
+    out = false;
+    return true;
+  }
+  return false;
 }
 
 RemoteConfigBackend::~RemoteConfigBackend() { Task::JoinWorkers(); }

@@ -35,6 +35,11 @@ struct RemoteValue {
   double DoubleValue() const;
   int64_t LongValue() const;
   bool BooleanValue() const;
+  // The same, but false for text that is not empty and does not read as the type ("abc" for a
+  // number, "maybe" for a flag), so the caller can keep what it had.
+  bool TryDouble(double& out) const;
+  bool TryLong(int64_t& out) const;
+  bool TryBoolean(bool& out) const;
 };
 
 class RemoteConfigBackend : public EngineSystem {

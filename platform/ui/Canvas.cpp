@@ -59,7 +59,7 @@ void DrawNode(Renderer& renderer, GameObject& go, const RectTransform::Layout& l
   }
   if (clip) renderer.PushClip(layout.rect);
   for (const auto& child : go.Children()) {
-    if (!child->activeSelf()) continue;
+    if (!child->activeSelf() || Canvas::DrawsItself(*child)) continue;
     DrawNode(renderer, *child, LayoutObject(*child, layout), alpha);
   }
   if (clip) renderer.PopClip();
@@ -89,9 +89,16 @@ bool Canvas::IsRoot() const {
   return true;
 }
 
+bool Canvas::DrawsItself(const GameObject& go) {
+  auto* canvas = go.GetComponent<Canvas>();
+  return canvas && canvas->enabled() && canvas->overrideSorting;
+}
+
+RectTransform::Layout Canvas::OwnLayout() const { return IsRoot() ? RootLayout() : ScreenLayoutOf(gameObject()); }
+
 void Canvas::Draw(Renderer& renderer) const {
   if (!IsActiveAndEnabled()) return;
-  DrawNode(renderer, gameObject(), RootLayout(), 1);
+  DrawNode(renderer, gameObject(), OwnLayout(), 1);
 }
 
 void Canvas::OnActivated() {

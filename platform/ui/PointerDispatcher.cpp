@@ -30,7 +30,7 @@ GameObject* RaycastNode(GameObject& go, const RectTransform::Layout& layout, Vec
   const auto& children = go.Children();
   for (size_t i = children.size(); i-- > 0;) {
     GameObject& child = *children[i];
-    if (!child.activeSelf()) continue;
+    if (!child.activeSelf() || Canvas::DrawsItself(child)) continue;
     if (GameObject* hit = RaycastNode(child, LayoutObject(child, layout), p)) return hit;
   }
   return hasTarget && inside ? &go : nullptr;
@@ -65,7 +65,7 @@ GameObject* PointerDispatcher::Raycast(Vec2 point, const std::vector<Canvas*>& c
   for (size_t i = canvases.size(); i-- > 0;) {
     Canvas* canvas = canvases[i];
     if (!Usable(canvas)) continue;
-    if (GameObject* hit = RaycastNode(canvas->gameObject(), canvas->RootLayout(), point)) return hit;
+    if (GameObject* hit = RaycastNode(canvas->gameObject(), canvas->OwnLayout(), point)) return hit;
   }
   return nullptr;
 }

@@ -52,6 +52,12 @@ Vec2 RectTransform::Size() const {
   return {l.scale.x != 0 ? l.rect.width / l.scale.x : 0, l.scale.y != 0 ? l.rect.height / l.scale.y : 0};
 }
 
+void RectTransform::GetWorldCorners(std::array<Vec3, 4>& corners) const {
+  const Rect r = ScreenRect();
+  const float left = r.x, top = r.y, right = r.x + r.width, bottom = r.y + r.height;
+  corners = {Vec3{left, bottom, 0}, Vec3{left, top, 0}, Vec3{right, top, 0}, Vec3{right, bottom, 0}};
+}
+
 void RectTransform::StretchToParent() {
   anchorMin = {0, 0};
   anchorMax = {1, 1};

@@ -5,6 +5,8 @@
 // scale tweens move widgets as they move world objects. Rotation is not applied to widgets.
 #pragma once
 
+#include <array>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/TypeRegistry.h"
@@ -39,6 +41,10 @@ class RectTransform : public Component {
   // canvas above, the parent chain is laid out inside the whole screen at scale 1.
   Rect ScreenRect() const;
   Layout ScreenLayout() const;
+
+  // The rectangle's corners in world space, which for widgets is the logical screen (z 0):
+  // bottom left, top left, top right, bottom right.
+  void GetWorldCorners(std::array<Vec3, 4>& corners) const;
 
   // Stretches over the whole parent rectangle.
   void StretchToParent();

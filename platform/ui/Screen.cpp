@@ -120,7 +120,7 @@ std::vector<Canvas*> Screen::SortedCanvases() const {
   const_cast<Screen*>(this)->ScanOnce();
   std::vector<Canvas*> out;
   for (Canvas* c : canvases_)
-    if (c->IsActiveAndEnabled() && c->IsRoot()) out.push_back(c);
+    if (c->IsActiveAndEnabled() && c->IsSorted()) out.push_back(c);
   std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
   return out;
 }

@@ -40,7 +40,7 @@ TEST_F(GlobalConfigTest, FirstLaunchBuildsTheListsAndCountsTheLogin) {
   EXPECT_FALSE(g.achievementQuestDatas.empty());
   EXPECT_EQ(Row(g, QUESTTYPE::Daily, "Daily_00")->ProgressCurrent, 1);
   EXPECT_EQ(g.listChestDaily, std::vector<int>(5, 0));
-  EXPECT_EQ(g.arrTalentsData.size(), 10u);
+  EXPECT_EQ(g.arrTalentsData.size(), 50u);
   EXPECT_FALSE(g.listIapProducts.empty());
   ASSERT_EQ(g.challengeDataList.size(), 3u);
   for (const auto& asset : g.challengeDataList) {

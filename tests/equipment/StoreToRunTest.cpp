@@ -1,7 +1,10 @@
 // The inventory through the preference store into a run: a copy granted and worn in one launch
-// shapes the heroine of the next launch's first level, and selling it pays its refund once, also
-// across a restart.
+// shapes and dresses the heroine of the next launch's first level, and selling it pays its refund
+// once, also across a restart.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
 
 #include "battle/heroine/Player.h"
 #include "data/DataManager.h"
@@ -52,6 +55,19 @@ class StoreToRunTest : public testing::Test {
     return engine::Engine::Current().FindObjectOfType<Player>();
   }
   static IEquipment& Item(K kind, int id) { return (*EquipmentManager::Instance()->GetListItem(static_cast<int>(kind)))[id]; }
+  // The look the kept inventory's costume table gives the male character's armor; a negative copy
+  // is bare.
+  static std::pair<std::string, std::string> ArmorCostume(int id, int copy) {
+    const EquipCostumeHolder* table = EquipmentManager::Instance()->equipCostumeHolder.Get();
+    if (!table) return {};
+    const int armor = static_cast<int>(K::ARMOR), ryder = static_cast<int>(CharacterID::Ryder);
+    return {table->GetMesh(armor, id, copy, ryder), table->GetMat(armor, id, copy, ryder)};
+  }
+  static std::pair<std::string, std::string> WornArmor(const Player& hero) {
+    const SkinnedMeshRenderer* armor = hero.playerCostume ? hero.playerCostume->armor.Get() : nullptr;
+    if (!armor) return {"(no armor part)", ""};
+    return {armor->sharedMesh(), armor->sharedMaterial()};
+  }
 
   launch_test::Launches l;
 };
@@ -62,6 +78,9 @@ TEST_F(StoreToRunTest, AWornGrantShapesTheNextRunAndItsSaleRefundsOnce) {
   ASSERT_NE(hero, nullptr);
   EXPECT_EQ(hero->playerData->attributes.Damage, 30);  // the first gun and the character
   EXPECT_EQ(hero->playerData->attributes.MaxHealth, 300);
+  ASSERT_NE(EquipmentManager::Instance()->equipCostumeHolder.Get(), nullptr);
+  const auto bare = ArmorCostume(0, -1);
+  EXPECT_EQ(WornArmor(*hero), bare);
 
   // Rewards grant by rank from 0; the new copies are the last of their lists.
   EquipmentManager* equipment = EquipmentManager::Instance();
@@ -83,6 +102,9 @@ TEST_F(StoreToRunTest, AWornGrantShapesTheNextRunAndItsSaleRefundsOnce) {
   EXPECT_EQ(hero->playerData->attributes.MaxHealth, 495);
   ASSERT_GT(hero->playerData->weaponsPlayer.size(), 3u);
   EXPECT_EQ(hero->playerData->weaponPlayer.Get(), hero->playerData->weaponsPlayer[3].Get());
+  // She wears armor 2's costume from the kept table.
+  EXPECT_EQ(WornArmor(*hero), ArmorCostume(2, armorCopy));
+  EXPECT_NE(WornArmor(*hero), bare);
 
   IEquipment& armor = Item(K::ARMOR, 2);
   const int coins = DataManager::Instance()->Coin.GetValue();
@@ -104,6 +126,7 @@ TEST_F(StoreToRunTest, AWornGrantShapesTheNextRunAndItsSaleRefundsOnce) {
   ASSERT_NE(hero, nullptr);
   EXPECT_EQ(hero->playerData->attributes.MaxHealth, 300);
   EXPECT_EQ(hero->playerData->attributes.Damage, 107);
+  EXPECT_EQ(WornArmor(*hero), bare);
 }
 
 }  // namespace

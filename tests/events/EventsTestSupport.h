@@ -3,6 +3,8 @@
 // the timers up on the time away, as a player coming back days later would see it.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -10,12 +12,29 @@
 #include "data/DataManager.h"
 #include "data/GlobalConfig.h"
 #include "data/OfflineTime.h"
+#include "data/RemoteConfig.h"
 #include "data/TimerConfig.h"
+#include "equipment/EquipmentManager.h"
+#include "framework/UIHelper.h"
+#include "platform/engine/SceneManager.h"
 #include "services/AnalyticHelperCore.h"
 #include "services/AnalyticsBootstrap.h"
 #include "tests/data/DataTestSupport.h"
 
 namespace events_test {
+
+// Live equipment copies the player owns, of one kind or of all six.
+inline int Copies(int kind) {
+  int n = 0;
+  for (const IEquipment& item : *EquipmentManager::Instance()->GetListItem(kind))
+    for (int code : item.items) n += IEquipment::IsLiveCode(code);
+  return n;
+}
+inline int Copies() {
+  int n = 0;
+  for (int kind = 0; kind < 6; ++kind) n += Copies(kind);
+  return n;
+}
 
 class Launches : public data_test::Launches {
  public:
@@ -26,15 +45,17 @@ class Launches : public data_test::Launches {
   ~Launches() override {
     AnalyticHelperCore::SetObserver(std::move(previousObserver_));
     AnalyticsBootstrap::ResetProcessState();
+    RemoteConfig::ResetProcessState();
   }
 
   // The managers in the order of the launch scene: the player record, the timers, then the
-  // global store, whose creation starts the beginner missions.
+  // global store, whose creation starts the beginner missions; and the object popups open under.
   void Start() {
     Launch();
     MakeDataManager();
     MakeTimers();
     GlobalConfig::Instance();
+    engine::Instantiate("PopupsRoot");
   }
   // Quits (the timers and the shutdown time are stored), moves the clock on and starts again.
   void Relaunch(int64_t secondsLater) {
@@ -44,6 +65,15 @@ class Launches : public data_test::Launches {
     Start();
   }
   void Frames(int n, float dt = 1.0f / 60.0f) { eng->RunFrames(n, dt); }
+  // Opens a popup by name and lets its entry animation end.
+  template <class P>
+  P& Open(const char* name) {
+    EXPECT_NE(UIHelper::ShowPopUp(name), nullptr) << name;
+    Frames(30);
+    P* popup = P::instance();
+    EXPECT_NE(popup, nullptr) << name;
+    return *popup;
+  }
 
   // Every analytics event, as "name/parameter/value".
   std::vector<std::string> events;
@@ -53,6 +83,9 @@ class Launches : public data_test::Launches {
 
  protected:
   void BeforeStart() override {
+    // The remote fetch and the launch routing it ends with would change scenes under the test;
+    // the configuration keeps its start-up values.
+    RemoteConfig::inited = true;
     AnalyticsBootstrap::backendStatus = BackendStatus::Ready;
   }
 

@@ -231,6 +231,9 @@ TEST_P(GrantTrackTest, RowsOpenUpToTheShownLevelAndInTheBoughtTiersRange) {
     engine::PlayerPrefs::SetInt(UserConfigs::UserLevelString, c.storedLevel);
     if (c.bought >= 0) engine::PlayerPrefs::SetInt(UserData::ExpansionGrantKey(static_cast<TYPE_GRANT>(c.bought)), 1);
   });
+  // The launch opened rows of the built-in track; the case's own track starts from locked rows.
+  for (int col = 1; col <= 3; ++col)
+    for (int level = 1; level <= c.rows; ++level) w.User().SetStatusButtonGrant(col, level, Status_Button::Lock);
   std::vector<ExpansionGrant> rows;
   for (int i = 0; i < c.rows; ++i) rows.push_back(ExpansionGrant{i, i + 1, 0, 0});
   RemoteConfig::Instance()->ListExpansionGrantCol1 = rows;

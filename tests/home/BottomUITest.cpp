@@ -2,6 +2,7 @@
 // and the top bar trades energy for evolution tokens on the evolution tab.
 #include <gtest/gtest.h>
 
+#include "data/GlobalConfig.h"
 #include "data/LevelsConfig.h"
 #include "home/TopUI.h"
 #include "tests/home/HomeTestSupport.h"
@@ -39,7 +40,11 @@ TEST(BottomUITest, TapsShowOnePageAtATimeAndTheHomeTabComesFirst) {
 
 TEST(BottomUITest, TheChallengeTabOpensOnlyOnceTheFirstStageIsCleared) {
   home_test::HomeWorld w;
-  w.LaunchHome();
+  // Today's login calendar was seen already, so it does not open over the tab bar.
+  w.LaunchHome([&w] {
+    engine::PlayerPrefs::SetInt(GlobalConfig::LastDayLogKey, w.now.Day());
+    engine::PlayerPrefs::SetString(GlobalConfig::LastDayLogDateKey, w.now.ToDayText());
+  });
   engine::GameObject* hint = BottomUI::Instance()->textBox.Get();
   ASSERT_NE(hint, nullptr);
   EXPECT_TRUE(BottomUI::Instance()->lockObj->activeSelf());

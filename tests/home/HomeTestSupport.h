@@ -8,10 +8,13 @@
 #include <string>
 
 #include "data/DataManager.h"
+#include "data/TutorialManager.h"
+#include "data/GlobalConfig.h"
 #include "data/USER_DATA.h"
 #include "data/UserData.h"
 #include "home/BottomUI.h"
 #include "home/HomeLinks.h"
+#include "home/TutorialUI.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Task.h"
@@ -55,10 +58,18 @@ class HomeWorld : public launch_test::Launches {
     Launch();
     engine::Screen::Of();
     engine::PlayerPrefs::SetInt(USER_DATA::IsFirstTimePlay, 0);
+    // Past the first tutorial too: its resume step is the end, so the battle tab closes it at
+    // once and no overlay covers the hub (a test of the tutorial stores another step).
+    engine::PlayerPrefs::SetInt(CACHE_TUTOR::CacheTutor1, TutorialUI::kStepEnded);
+    // Today's login calendar counts as seen, so it does not open over the hub by itself; a test
+    // of a new day sets the stored day back in `beforeLaunch`.
+    engine::PlayerPrefs::SetInt(GlobalConfig::LastDayLogKey, now.Day());
+    engine::PlayerPrefs::SetString(GlobalConfig::LastDayLogDateKey, now.ToDayText());
     beforeLaunch();
     ASSERT_TRUE(engine::SceneManager::LoadScene("Init"));
     ASSERT_TRUE(RunUntil([] { return ActiveScene() == "Home"; }, 20)) << "routed to " << ActiveScene();
-    Frames(2);
+    // Past the evolution list's warm-up too (laid out unseen for 0.05 s on the first frame).
+    Frames(6);
   }
   void LaunchHome() {
     LaunchHome([] {});

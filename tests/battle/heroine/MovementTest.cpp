@@ -24,12 +24,14 @@ TEST_P(WalkThresholdTest, WalksOnlyAboveATenthOfFullInput) {
   w.StartRun();
   PlayerMovement& m = *w.hero->playerMovement;
   m.SetInput(c.h, c.v);
+  // Once under way she is drawn moving at her speed in every frame (between her fixed steps).
+  w.eng.Frames(6);
   const engine::Vec3 start = w.hero->transform().position();
   w.eng.Frames(30);
   const float moved = engine::Vec3::Distance(start, w.hero->transform().position());
   if (c.walks) {
     // Unit direction at 4 units a second for half a second.
-    EXPECT_NEAR(moved, 2.0f, 0.1f);
+    EXPECT_NEAR(moved, 2.0f, 0.01f);
   } else {
     EXPECT_LT(moved, 1e-4f);
   }
@@ -48,9 +50,11 @@ TEST(MovementTest, DirectionTurnsWithTheCameraYaw) {
   cam.transform().SetEulerAngles({40, 90, 0});
   w.StartRun();
   w.hero->playerMovement->SetInput(0, 1);
+  w.eng.Frames(6);
+  const engine::Vec3 start = w.hero->transform().position();
   w.eng.Frames(30);
-  const engine::Vec3 p = w.hero->transform().position();
-  EXPECT_NEAR(p.x, 2.0f, 0.1f);
+  const engine::Vec3 p = w.hero->transform().position() - start;
+  EXPECT_NEAR(p.x, 2.0f, 0.01f);
   EXPECT_NEAR(p.z, 0.0f, 0.01f);
 }
 

@@ -70,6 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
         StateCase{"CompletedTwiceCountsOnce", "SCC", GAME_STATE::GAME_COMPLETE, {"Start", "Completed"}, 1},
         StateCase{"OverAfterCompletedIsIgnored", "SCO", GAME_STATE::GAME_COMPLETE, {"Start", "Completed"}, 1},
         StateCase{"NothingRevivesAFinishedRun", "SOPRVC", GAME_STATE::GAME_OVER, {"Start", "Over"}, 1},
+        StateCase{"StartAfterTheRunEndedIsRefused", "SOSO", GAME_STATE::GAME_OVER, {"Start", "Over"}, 1},
+        StateCase{"StartAfterAWinIsRefused", "SCSC", GAME_STATE::GAME_COMPLETE, {"Start", "Completed"}, 1},
         StateCase{"PauseAfterWinKeepsTimeRunning", "SCP", GAME_STATE::GAME_COMPLETE, {"Start", "Completed"}, 1}),
     [](const ::testing::TestParamInfo<StateCase>& info) { return std::string(info.param.name); });
 

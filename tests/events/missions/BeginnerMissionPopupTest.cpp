@@ -21,7 +21,6 @@ class BeginnerMissionPopupTest : public ::testing::Test {
  protected:
   void SetUp() override {
     l.Start();
-    ASSERT_NE(engine::Instantiate("PopupsRoot"), nullptr);
   }
   BeginnerMissionAsset& m() { return l.missions(); }
   void OnMissionDay(int day) {

@@ -43,14 +43,7 @@ class BeginnerMissionTest : public ::testing::Test {
     item.SetEquipID(0);
     item.SetEquipIndex(0);
   }
-  // Owned live copies of every kind and definition.
-  static int Copies() {
-    int n = 0;
-    for (int kind = 0; kind < 6; ++kind)
-      for (const IEquipment& item : *EquipmentManager::Instance()->GetListItem(kind))
-        for (int code : item.items) n += IEquipment::IsLiveCode(code);
-    return n;
-  }
+  static int Copies() { return events_test::Copies(); }
   static BeginnerMissionData Quest(ID id, int condition, int points = 10, int cash = 5) {
     BeginnerMissionData q;
     q.id = id;

@@ -30,28 +30,16 @@ AchievementData Row(const char* id, int points, int target, int current, bool cl
   return q;
 }
 
-int Copies() {
-  int n = 0;
-  for (int kind = 0; kind < 6; ++kind)
-    for (const IEquipment& item : *EquipmentManager::Instance()->GetListItem(kind))
-      for (int code : item.items) n += IEquipment::IsLiveCode(code);
-  return n;
-}
+using events_test::Copies;
 
 class QuestPopupTest : public ::testing::Test {
  protected:
   void SetUp() override {
     l.Start();
-    ASSERT_NE(engine::Instantiate("PopupsRoot"), nullptr);
   }
   GlobalConfig& store() { return *GlobalConfig::Instance(); }
-  QuestPopup& Open() {
-    EXPECT_NE(UIHelper::ShowPopUp("QuestPopup"), nullptr);
-    l.Frames(30);  // the show animation ends and the daily tab is set up
-    QuestPopup* popup = QuestPopup::instance();
-    EXPECT_NE(popup, nullptr);
-    return *popup;
-  }
+  // The show animation ends and the daily tab is set up.
+  QuestPopup& Open() { return l.Open<QuestPopup>("QuestPopup"); }
   static std::vector<QuestElementUI*> Rows(const engine::GameObject& parent) {
     std::vector<QuestElementUI*> rows;
     const engine::Transform& t = parent.transform();

@@ -10,8 +10,13 @@
 #include "data/UserConfigs.h"
 #include "data/QuestNames.h"
 #include "events/missions/BeginnerMissionPopup.h"
+#include "data/LevelsConfig.h"
+#include "data/UserData.h"
+#include "events/EventPopups.h"
+#include "events/calendar/LoginCalendar.h"
 #include "events/quests/QuestPopup.h"
 #include "framework/UIHelper.h"
+#include "home/shop/CaughtItemsPopup.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Screen.h"
@@ -30,7 +35,6 @@ class PopupShot : public ::testing::Test {
     engine::RenderConfig config;
     config.headless = true;
     ASSERT_TRUE(engine::Screen::Of().Open(config)) << engine::Screen::Of().LastError();
-    ASSERT_NE(engine::Instantiate("PopupsRoot"), nullptr);
   }
   void TearDown() override { engine::Screen::Of().Close(); }
 
@@ -59,6 +63,9 @@ TEST_F(PopupShot, BeginnerMissionPopup) {
   ASSERT_TRUE(m.AddReward(0, ID::KillMonster));
   Prefs::SetInt(BeginnerMissionAsset::PointKey, 250);
   ASSERT_TRUE(m.ClaimThresholdPoint(100));
+  // The threshold's chest was revealed; the picture is of the missions alone.
+  if (CaughtItemsPopup* chest = CaughtItemsPopup::instance()) chest->Close();
+  l.Frames(60);
   ASSERT_NE(UIHelper::ShowPopUp("BeginnerMissionPopup"), nullptr);
   ASSERT_NE(BeginnerMissionPopup::instance(), nullptr);
   BeginnerMissionPopup::instance()->Setup();
@@ -79,6 +86,35 @@ TEST_F(PopupShot, QuestPopup) {
   store.SaveDataChest(0);
   ASSERT_NE(UIHelper::ShowPopUp("QuestPopup"), nullptr);
   Shoot("QuestPopup");
+}
+
+TEST_F(PopupShot, DailyRewardPopUp) {
+  for (int day = 0; day < 2; ++day) {
+    LoginCalendar::ProcessNewDay();
+    ASSERT_TRUE(LoginCalendar::ClaimDay(day));
+    l.now = l.now.AddDays(1);
+  }
+  ASSERT_TRUE(EventPopups::Open("DailyRewardPopUp"));  // day 3 opens
+  Shoot("DailyRewardPopUp");
+}
+
+TEST_F(PopupShot, AdventureChestPopup) {
+  IStage& stage = LevelsConfig::Instance()->stages.at(0);
+  stage.SetClearedLevelInStage(1);
+  stage.SetCurrentLevelInStage(1);
+  stage.SetTimePlayLevel(400, 1);  // fast enough for the first survival goal only
+  stage.SetStatusAdventure(Adventure::TYPE_ADVENTURE::CLEAR_LEVEL, 1, 2);
+  ASSERT_TRUE(EventPopups::Open("AdventureChestPopup"));
+  Shoot("AdventureChestPopup");
+}
+
+TEST_F(PopupShot, ExpansionGrantPopup) {
+  Prefs::SetInt(UserConfigs::UserLevelString, 9);  // shown as level 10
+  UserData& user = *DataManager::Instance()->userData;
+  user.SetStatusButtonGrant(1, 5, Status_Button::Claimed);
+  user.SetStatusButtonGrant(1, 9, Status_Button::Unlock);
+  ASSERT_TRUE(EventPopups::Open("ExpansionGrantPopup"));
+  Shoot("ExpansionGrantPopup");
 }
 
 }  // namespace

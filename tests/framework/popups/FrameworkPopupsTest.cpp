@@ -6,9 +6,13 @@
 
 #include "framework/ExitPopUp.h"
 #include "framework/ForceUpdate.h"
+#include "framework/IAPShop.h"
 #include "framework/MessagePopup.h"
 #include "framework/UIHelper.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Screen.h"
 #include "services/AnalyticHelperCore.h"
 #include "services/AnalyticsBootstrap.h"
@@ -101,6 +105,11 @@ const TemplateCase kTemplates[] = {
        auto& p = static_cast<ForceUpdate&>(c);
        return p.window && p.updateNowBtn && p.closePopUpBtn;
      }},
+    {"IAPShop", [] { return IAPShop::instance(); },
+     [](Component& c) {
+       auto& p = static_cast<IAPShop&>(c);
+       return p.window && p._closeBtn;
+     }},
 };
 
 void PrintTo(const TemplateCase& c, std::ostream* os) { *os << c.name; }
@@ -139,6 +148,31 @@ TEST_F(FrameworkPopupsTest, ExitPopUpNoClosesAndYesQuits) {
   ASSERT_NE(UIHelper::ShowPopUp("ExitPopUp"), nullptr);
   ExitPopUp::instance()->yesButton->Press();
   EXPECT_TRUE(eng->quitRequested());
+}
+
+// A double tap opens the question twice: the second copy goes whole, its full-screen backdrop
+// with it, so once the question is answered the screen beneath takes taps again.
+TEST_F(FrameworkPopupsTest, APopupOpenedTwiceLeavesNothingBehindThatSwallowsTaps) {
+  GameObject& canvas = GameObject::Create("Hub");
+  canvas.AddComponent<Canvas>();
+  GameObject& under = GameObject::Create("Play");
+  under.transform().SetParent(&canvas.transform(), false);
+  under.AddComponent<RectTransform>().StretchToParent();
+  under.AddComponent<Image>();
+  int plays = 0;
+  under.AddComponent<Button>().onClick.Connect(&under, [&] { ++plays; });
+
+  ASSERT_NE(UIHelper::ShowPopUp("ExitPopUp"), nullptr);
+  Ref<GameObject> copy(UIHelper::ShowPopUp("ExitPopUp"));
+  ASSERT_TRUE(copy);
+  eng.Frames(20);
+  EXPECT_FALSE(copy) << "the copy is gone, backdrop and all";
+  const Rect no = ExitPopUp::instance()->noButton->GetComponent<RectTransform>()->ScreenRect();
+  Tap({no.x + no.width / 2, no.y + no.height / 2});
+  eng.Frames(25);
+  EXPECT_EQ(ExitPopUp::instance(), nullptr);
+  Tap({30, 30});
+  EXPECT_EQ(plays, 1);
 }
 
 TEST_F(FrameworkPopupsTest, MessageWithCloseButtonIgnoresPressesElsewhere) {
@@ -185,6 +219,17 @@ TEST_F(FrameworkPopupsTest, SmallMessageClosesItselfAndUpdateMsgPostponesIt) {
   eng.Frames(60);
   ASSERT_TRUE(go) << "the countdown started again at UpdateMsg";
   eng.Frames(static_cast<int>(wait * 60));
+  EXPECT_FALSE(go);
+}
+
+TEST_F(FrameworkPopupsTest, NeedMoreOpensTheShopWindowAndItsButtonClosesIt) {
+  UIHelper::ShowNeedMore();
+  IAPShop* shop = IAPShop::instance();
+  ASSERT_NE(shop, nullptr);
+  Ref<GameObject> go(&shop->gameObject());
+  eng.Frames(20);
+  shop->_closeBtn->Press();
+  eng.Frames(25);
   EXPECT_FALSE(go);
 }
 

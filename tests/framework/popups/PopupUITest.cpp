@@ -33,11 +33,9 @@ TEST_F(PopupUITest, FirstPopupOfATypeIsTheInstanceAndLaterCopiesLoseTheirBehavio
   EXPECT_TRUE(copy.IsStripped());
   EXPECT_TRUE(second.empty()) << "a stripped copy shows nothing";
   EXPECT_FALSE(copy.window->activeSelf());
-  GameObject* copyObject = &copy.gameObject();
-  Ref<GameObject> copyRef(copyObject);
+  Ref<GameObject> copyRef(&copy.gameObject());
   eng.Frames(1);
-  ASSERT_TRUE(copyRef) << "the copy's object stays";
-  EXPECT_EQ(copyObject->GetComponent<ProbePopup>(), nullptr) << "only its popup component goes";
+  EXPECT_FALSE(copyRef) << "the copy's whole object goes, so nothing of it covers the screen";
   EXPECT_EQ(ProbePopup::instance(), &first);
 }
 

@@ -2,6 +2,7 @@
 // pity read-outs, the video cooldowns, the cash-pack tiles and the shop tutorial's chest step.
 #include <gtest/gtest.h>
 
+#include "data/DataManager.h"
 #include "data/FreeAdsTimer.h"
 #include "data/GlobalConfig.h"
 #include "data/RemoteConfig.h"
@@ -304,10 +305,13 @@ TEST(ShopPopupTest, TheTutorialLeadsToTheMetalChest) {
   TutorialManager::Instance()->isInTutoral = true;
   HomeLinks::shopShowTutorialMetalChest();
   EXPECT_NEAR(shop.VerticalNormalizedPosition(), 0.875f, 1e-3);
+  // Whatever the configured price and the player's cash, the tutorial's chest opens for free.
+  DataManager::Instance()->Cash.Minus(DataManager::Instance()->Cash.GetValue(), "test", {});
   shop.OnCashMetalBtnClicked();
   EXPECT_EQ(steps, (std::vector<std::string>{"done 0", "show 1", "done 1"}));
   EXPECT_EQ(TutorialManager::Instance()->CacheTutor1(), 2);
   EXPECT_EQ(w.Copies(), items + 1);
+  EXPECT_EQ(DataManager::Instance()->Cash.GetValue(), 0);
   w.CloseChest();
   EXPECT_EQ(steps.back(), "show 2") << "closing the tutorial's chest moves the tutorial on";
   TutorialManager::Instance()->isInTutoral = false;

@@ -201,7 +201,7 @@ TEST_P(AudioModeTest, ClipsAreCachedByPath) {
 // ---------------------------------------------------------------------------------------
 // Voice states
 
-enum class Op { Play, Pause, Resume, Stop, Tick, Seek, Loop };
+enum class Op { Play, Pause, Resume, Stop, Tick, Seek, Loop, Speed };
 struct Step {
   Op op;
   float value = 0.0f;
@@ -233,6 +233,7 @@ TEST_P(AudioVoiceStateTest, StepsLeaveTheExpectedState) {
       case Op::Tick: device.Update(step.value); break;
       case Op::Seek: device.SetPosition(voice, step.value); break;
       case Op::Loop: device.SetLoop(voice, step.value != 0.0f); break;
+      case Op::Speed: device.SetSpeed(voice, step.value); break;
     }
   }
   EXPECT_EQ(device.IsPlaying(voice), c.playing);
@@ -265,6 +266,11 @@ const StateCase kStateCases[] = {
     {"ResumeWithoutPauseChangesNothing", false, {{Op::Play}, {Op::Tick, 0.2f}, {Op::Resume}, {Op::Tick, 0.1f}}, true, false, 0.3f},
     {"BadTicksIgnored", false, {{Op::Play}, {Op::Tick, -1.0f}, {Op::Tick, kNaN}, {Op::Tick, 0.1f}}, true, false, 0.1f},
     {"LoopClearedMidwayEnds", true, {{Op::Play}, {Op::Tick, 0.9f}, {Op::Loop, 0.0f}, {Op::Tick, 0.2f}}, false, false, 0.0f},
+    {"SpeedAdvancesTheClipFaster", false, {{Op::Play}, {Op::Speed, 2.0f}, {Op::Tick, 0.25f}}, true, false, 0.5f},
+    {"SpeedEndsTheClipSooner", false, {{Op::Play}, {Op::Speed, 3.0f}, {Op::Tick, 0.34f}}, false, false, 0.0f},
+    {"SpeedSetBeforePlayAndSought", false, {{Op::Speed, 0.5f}, {Op::Seek, 0.5f}, {Op::Play}, {Op::Tick, 0.5f}}, true, false, 0.75f},
+    {"LoopAtSpeedWraps", true, {{Op::Speed, 2.0f}, {Op::Play}, {Op::Tick, 0.6f}}, true, false, 0.2f},
+    {"SpeedBackToOne", false, {{Op::Play}, {Op::Speed, 2.0f}, {Op::Tick, 0.1f}, {Op::Speed, 1.0f}, {Op::Tick, 0.1f}}, true, false, 0.3f},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, AudioVoiceStateTest,
@@ -405,6 +411,19 @@ INSTANTIATE_TEST_SUITE_P(Modes, AudioModeTest, ::testing::Values(Mode::Silent, M
 
 // More one-shots than mixer channels: more channels are added up to the limit, then sounds
 // beyond it are inaudible with one warning, yet still tracked.
+TEST_P(AudioModeTest, SpeedsOutOfRangeAreRefusedWithALogLine) {
+  OpenDevice(GetParam());
+  const VoiceId voice = device.CreateVoice();
+  device.SetClip(voice, OneSecondClip());
+  device.SetSpeed(voice, 2.0f);
+  for (const float bad : {0.0f, -1.0f, 3.5f, kNaN}) {
+    log.Clear();
+    device.SetSpeed(voice, bad);
+    EXPECT_EQ(log.lines.size(), 1u) << bad;
+    EXPECT_FLOAT_EQ(device.Speed(voice), 2.0f) << bad;
+  }
+}
+
 TEST(AudioMixerTest, ManyOneShotsNeverFailAndWarnOnce) {
   LogRecorder log;
   ScratchDir dir;
@@ -513,6 +532,24 @@ TEST_F(AudioDiskTest, SetPositionMovesWhatIsHeard) {
     EXPECT_EQ(recording.LoudInNext(kWindow), 0u) << "loop " << loop;
     device.SetPosition(voice, 3.0f);
     EXPECT_GT(recording.LoudInNext(kWindow), kWindow / 8) << "loop " << loop;
+    device.DestroyVoice(voice);
+  }
+}
+
+// A tone of 0.9 s, played at 1 and at 3 times its speed: the mixer hears it for a third as long.
+TEST_F(AudioDiskTest, SpeedShortensWhatIsHeard) {
+  const ClipId clip = QuietThenLoud(0.0, 0.9);
+  for (const float speed : {1.0f, 3.0f}) {
+    const VoiceId voice = device.CreateVoice();
+    device.SetClip(voice, clip);
+    device.SetSpeed(voice, speed);
+    device.Play(voice);
+    device.Pause(voice);
+    recording.LoudInNext(kWindow);  // what SDL queued before the pause has gone by
+    device.Resume(voice);
+    // 44.1 kHz stereo: 88200 samples a second; the first window of the tone is queued already.
+    const double heard = static_cast<double>(recording.LoudInNext(176400)) / 88200.0;
+    EXPECT_NEAR(heard, 0.9 / speed - 0.09, 0.15) << "speed " << speed;
     device.DestroyVoice(voice);
   }
 }

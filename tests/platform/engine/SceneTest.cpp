@@ -99,6 +99,60 @@ TEST(SceneTest, ChangingSceneKeepsMarkedObjectsAndKillsHandlesOfTheRest) {
   EXPECT_NE(GameObject::Find("InB"), nullptr);
 }
 
+namespace {
+// Asks for a scene from its Tick and reports what it saw to the test, which outlives it.
+class SceneSwitcher : public Component {
+ public:
+  struct Report {
+    bool loaded = false;
+    std::string activeAfterAsking;
+    bool lateTicked = false;
+  };
+  std::string scene;
+  Report* report = nullptr;
+  void Tick() override {
+    if (report->loaded) return;
+    report->loaded = SceneManager::LoadScene(scene);
+    report->activeAfterAsking = SceneManager::GetActiveScene().name();
+  }
+  void LateTick() override { report->lateTicked = report->loaded; }
+};
+
+SceneSwitcher::Report& Switch(GameObject& go, const std::string& scene, SceneSwitcher::Report& report) {
+  auto& s = go.AddComponent<SceneSwitcher>();
+  s.scene = scene;
+  s.report = &report;
+  return report;
+}
+}  // namespace
+
+TEST(SceneTest, ALoadAskedForInsideAFrameReplacesTheSceneAtItsEnd) {
+  TestEngine eng;
+  eng.content.Write("scenes/A.json", R"({"objects": [ {"name": "InA"} ]})");
+  eng.content.Write("scenes/B.json", R"({"objects": [ {"name": "InB"} ]})");
+  ASSERT_TRUE(SceneManager::LoadScene("A"));
+  Ref<GameObject> inA(GameObject::Find("InA"));
+  ASSERT_TRUE(inA);
+  SceneSwitcher::Report toB;
+  Switch(*inA, "B", toB);
+  eng.Frames(1);
+  EXPECT_TRUE(toB.loaded);
+  EXPECT_EQ(toB.activeAfterAsking, "A") << "the old scene stays active for the rest of the frame";
+  EXPECT_TRUE(toB.lateTicked) << "its objects live to the frame's end";
+  EXPECT_FALSE(inA);
+  EXPECT_EQ(SceneManager::GetActiveScene().name(), "B");
+  ASSERT_NE(GameObject::Find("InB"), nullptr);
+
+  // A scene that cannot be built is refused at once, inside a frame as well.
+  SceneSwitcher::Report toMissing;
+  Switch(*GameObject::Find("InB"), "Missing", toMissing);
+  LogCapture capture;
+  eng.Frames(1);
+  EXPECT_FALSE(toMissing.loaded);
+  EXPECT_TRUE(capture.Contains("Missing"));
+  EXPECT_EQ(SceneManager::GetActiveScene().name(), "B");
+}
+
 TEST(SceneTest, AsyncLoadReportsProgressAndHoldsActivation) {
   TestEngine eng;
   std::string big = R"({"objects": [)";

@@ -244,7 +244,10 @@ TEST_F(PhysicsComponents, RigidbodyFallsToTheGroundAndSwitchesToKinematic) {
   rb.useGravity = false;
   rb.SetKinematic(false);
   Steps(eng, 10);
-  EXPECT_NEAR(seed.transform().position().z, 1.0f, 0.05f);
+  const float z = seed.transform().position().z;
+  EXPECT_GT(z, 0.5f);
+  Steps(eng, 10);
+  EXPECT_NEAR(seed.transform().position().z - z, 1.0f, 0.05f) << "5 a second";
   EXPECT_NEAR(rb.velocity().z, 5, 1e-3);
 }
 
@@ -339,6 +342,127 @@ INSTANTIATE_TEST_SUITE_P(
         RigidbodyChange{"GravityOffByItsField", true,
                         [](GameObject& go) { go.GetComponent<Rigidbody>()->useGravity = false; }, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A handler that changes scene while the step still has contacts of the old scene to deliver:
+// they are delivered, and the old scene goes at the end of the frame.
+TEST_F(PhysicsComponents, AContactHandlerMayChangeTheScene) {
+  eng.content.Write("scenes/Next.json", R"({"objects": [{"name": "Calm"}]})");
+  GameObject& door = Trigger("Door", {0, 1, 0}, 1);
+  GameObject& hero = Box("Hero", {0.6f, 1, 0}, {1, 1, 1});
+  GameObject& crowd = Box("Crowd", {-0.6f, 1, 0}, {1, 1, 1});
+  bool loaded = false;
+  std::vector<std::string> heard;
+  door.AddComponent<ContactLog>().onEnter = [&](Collider&) {
+    if (!loaded) loaded = SceneManager::LoadScene("Next");
+  };
+  for (GameObject* go : {&hero, &crowd})
+    go->AddComponent<ContactLog>().onEnter = [&heard, name = go->name()](Collider& o) {
+      heard.push_back(name + ":" + o.gameObject().name());
+    };
+  Ref<GameObject> heroRef(&hero);
+  Steps(eng, 1);
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(heard, (std::vector<std::string>{"Hero:Door", "Crowd:Door"}));
+  EXPECT_FALSE(heroRef) << "the old scene is gone once the frame ends";
+  EXPECT_NE(GameObject::Find("Calm"), nullptr);
+  Steps(eng, 2);  // the new scene steps without the old bodies
+}
+
+// Moves its object at a steady speed in every fixed step, as the heroine's movement does (or
+// leaves that to the simulation), and notes where the object stands when each step begins and
+// where it is drawn in each frame (after LateTick, where a follow camera reads it).
+class SteadyMover : public Component {
+ public:
+  enum class Way { Controller, Transform, Simulation };
+  Way way = Way::Controller;
+  Vec3 velocity{3, 0, 0};
+  std::vector<Vec3> stepStarts, drawn;
+  std::function<void()> onTick;
+  void PhysicsTick() override {
+    stepStarts.push_back(transform().position());
+    const Vec3 step = velocity * Time::fixedDeltaTime();
+    if (way == Way::Controller) GetComponent<CharacterController>()->Move(step);
+    else if (way == Way::Transform) transform().SetPosition(transform().position() + step);
+  }
+  void Tick() override {
+    if (onTick) onTick();
+  }
+  void LateTick() override { drawn.push_back(transform().position()); }
+};
+
+struct SmoothCase {
+  const char* name;
+  SteadyMover::Way way;
+};
+
+class DrawnBetweenSteps : public PhysicsComponents, public ::testing::WithParamInterface<SmoothCase> {
+ protected:
+  SteadyMover& Mover() {
+    GameObject& go = GameObject::Create("Mover");
+    go.transform().SetPosition({0, 1, 0});
+    auto& mover = go.AddComponent<SteadyMover>();
+    mover.way = GetParam().way;
+    switch (mover.way) {
+      case SteadyMover::Way::Controller:
+        go.AddComponent<CharacterController>();
+        break;
+      case SteadyMover::Way::Transform:
+        go.AddComponent<SphereCollider>().isTrigger = true;
+        break;
+      case SteadyMover::Way::Simulation: {
+        go.AddComponent<SphereCollider>().isTrigger = true;
+        auto& body = go.AddComponent<Rigidbody>();
+        body.useGravity = false;
+        body.SetVelocity(mover.velocity);
+        break;
+      }
+    }
+    return mover;
+  }
+};
+
+// Steps come at 50 Hz, frames at 60: drawn as simulated, the body would stand still one frame
+// in six and jump 0.06 in the others. Drawn between its last two steps it moves 0.05 a frame.
+TEST_P(DrawnBetweenSteps, AtTheFrameRateWhileTheStepsStayFixed) {
+  SteadyMover& mover = Mover();
+  eng.Frames(6);
+  mover.stepStarts.clear();
+  mover.drawn.clear();
+  eng.Frames(60);
+  ASSERT_EQ(mover.drawn.size(), 60u);
+  for (size_t i = 1; i < mover.drawn.size(); ++i)
+    EXPECT_NEAR(mover.drawn[i].x - mover.drawn[i - 1].x, 3.0f / 60.0f, 1e-4f) << "frame " << i;
+  ASSERT_EQ(mover.stepStarts.size(), 50u);
+  for (size_t i = 1; i < mover.stepStarts.size(); ++i)
+    EXPECT_NEAR(mover.stepStarts[i].x - mover.stepStarts[i - 1].x, 3.0f * 0.02f, 1e-5f) << "step " << i;
+  EXPECT_LE(mover.drawn.back().x, mover.stepStarts.back().x + 3.0f * 0.02f) << "drawn behind the simulation";
+}
+
+INSTANTIATE_TEST_SUITE_P(Bodies, DrawnBetweenSteps,
+                         ::testing::Values(SmoothCase{"CharacterController", SteadyMover::Way::Controller},
+                                           SmoothCase{"MovedInPhysicsTick", SteadyMover::Way::Transform},
+                                           SmoothCase{"Simulated", SteadyMover::Way::Simulation}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PhysicsComponents, APlacementBetweenTheStepsStands) {
+  GameObject& go = GameObject::Create("Hero");
+  go.AddComponent<CharacterController>();
+  auto& mover = go.AddComponent<SteadyMover>();
+  eng.Frames(7);
+  bool placed = false;
+  mover.onTick = [&] {
+    if (placed) return;
+    placed = true;
+    go.transform().SetPosition({10, 1, 0});
+    mover.stepStarts.clear();
+  };
+  eng.Frames(1);
+  EXPECT_EQ(go.transform().position(), (Vec3{10, 1, 0})) << "the game's placement is not drawn over";
+  eng.Frames(2);
+  ASSERT_FALSE(mover.stepStarts.empty());
+  EXPECT_NEAR(mover.stepStarts.back().x, 10.0f + 3.0f * 0.02f * static_cast<float>(mover.stepStarts.size() - 1), 1e-4f)
+      << "the steps go on from there";
+}
 
 TEST_F(PhysicsComponents, ShapesOfOneObjectIgnoreEachOther) {
   GameObject& hero = GameObject::Create("Hero");

@@ -134,11 +134,14 @@ TEST(RemoteValueTest, Conversions) {
     double asDouble;
     int64_t asLong;
     bool asBool;
+    bool isNumber;  // TryDouble and TryLong convert it (empty text is the back end's 0)
+    bool isFlag;    // TryBoolean converts it
   };
   const Case cases[] = {
-      {"", 0, 0, false},         {"12", 12, 12, false},      {"1", 1, 1, true},       {"2.75", 2.75, 2, false},
-      {"true", 0, 0, true},      {"TRUE", 0, 0, true},       {"abc", 0, 0, false},    {"-3", -3, -3, false},
-      {"4294967301", 4294967301.0, 4294967301LL, false},
+      {"", 0, 0, false, true, true},          {"12", 12, 12, false, true, false},    {"1", 1, 1, true, true, true},
+      {"2.75", 2.75, 2, false, true, false},  {"true", 0, 0, true, false, true},     {"TRUE", 0, 0, true, false, true},
+      {"abc", 0, 0, false, false, false},     {"-3", -3, -3, false, true, false},    {"off", 0, 0, false, false, true},
+      {"maybe", 0, 0, false, false, false},   {"4294967301", 4294967301.0, 4294967301LL, false, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -146,6 +149,14 @@ TEST(RemoteValueTest, Conversions) {
     EXPECT_DOUBLE_EQ(v.DoubleValue(), c.asDouble);
     EXPECT_EQ(v.LongValue(), c.asLong);
     EXPECT_EQ(v.BooleanValue(), c.asBool);
+    double d = -1;
+    int64_t n = -1;
+    bool b = !c.asBool;
+    EXPECT_EQ(v.TryDouble(d), c.isNumber);
+    EXPECT_EQ(v.TryLong(n), c.isNumber);
+    EXPECT_EQ(v.TryBoolean(b), c.isFlag);
+    if (c.isNumber) EXPECT_EQ(n, c.asLong);
+    if (c.isFlag) EXPECT_EQ(b, c.asBool);
   }
 }
 

@@ -38,6 +38,27 @@ TEST(Raycast, FindsTheTopmostTarget) {
   EXPECT_EQ(NameAt(w, {160, 160}), "LowFront");
 }
 
+TEST(Raycast, ANestedCanvasThatOverridesTheSortingIsHitAtItsOwnOrder) {
+  UiWorld w;
+  GameObject& hub = w.MakeCanvas("Hub", 0);
+  GameObject& dim = w.MakeCanvas("Dim", 3);
+  w.MakeBox("Cover", dim, {0, 0, 720, 1280});
+  GameObject& panel = w.MakeBox("Panel", hub, {100, 100, 400, 400});
+  GameObject& lifted = w.MakeBox("Lifted", panel, {50, 50, 100, 100});  // at (150, 150) on screen
+  Canvas& own = lifted.AddComponent<Canvas>();
+  own.sortOrder = 4;
+
+  EXPECT_EQ(NameAt(w, {160, 160}), "Cover") << "a nested canvas is part of its parent";
+  own.overrideSorting = true;
+  EXPECT_EQ(NameAt(w, {160, 160}), "Lifted") << "laid out where it stands, above the cover";
+  EXPECT_EQ(NameAt(w, {110, 110}), "Cover");
+  own.sortOrder = 2;
+  EXPECT_EQ(NameAt(w, {160, 160}), "Cover");
+  dim.SetActive(false);
+  EXPECT_EQ(NameAt(w, {160, 160}), "Lifted");
+  EXPECT_EQ(NameAt(w, {110, 110}), "Panel");
+}
+
 TEST(Raycast, SkipsInactiveObjectsAndBlockingGroupsButNotNonInteractableOnes) {
   UiWorld w;
   GameObject& canvas = w.MakeCanvas("Canvas");

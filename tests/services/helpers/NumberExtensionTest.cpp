@@ -52,8 +52,9 @@ INSTANTIATE_TEST_SUITE_P(Table, FormatTimerTest,
                          [](const testing::TestParamInfo<TimerCase>& info) { return std::string(info.param.name); });
 
 TEST(FormatTimerTest, HugeValuesDoNotOverflow) {
-  EXPECT_FALSE(NumberExtension::FormatTimer(std::numeric_limits<float>::infinity()).empty());
-  EXPECT_FALSE(NumberExtension::FormatTimer(1e30f).empty());
+  EXPECT_EQ(NumberExtension::FormatTimer(std::numeric_limits<float>::infinity()), "16777216:00");
+  EXPECT_EQ(NumberExtension::FormatTimer(1e30f), "16777216:00");
+  EXPECT_EQ(NumberExtension::FormatTimer(-std::numeric_limits<float>::infinity()), "-16777216:00");
 }
 
 }  // namespace

@@ -177,14 +177,17 @@ TEST(RemoteConfigSDKTest, MergeConvertsByFieldType) {
 
 TEST(RemoteConfigSDKTest, ValuesThatDoNotConvertKeepTheField) {
   RemoteEngine eng;
-  eng.Server(R"({"Tint": "not-a-colour", "Ads": {"forced": false, "chapter": 2}})");
+  eng.Server(R"({"Tint": "not-a-colour", "Ads": {"forced": false, "chapter": 2},
+                 "Rate": "abc", "Count": "12x", "Flag": "maybe"})");
   TestRecord& record = eng.Launch();
   engine::LogCapture log;
   eng.RunUntilLoaded(record);
   EXPECT_EQ(record.Tint, engine::Color::White());
   EXPECT_TRUE(record.Ads.forced);  // a record without every field is not taken
-  EXPECT_TRUE(log.Contains("Tint"));
-  EXPECT_TRUE(log.Contains("Ads"));
+  EXPECT_FLOAT_EQ(record.Rate, 1.5f);
+  EXPECT_EQ(record.Count, 3);
+  EXPECT_TRUE(record.Flag);
+  for (const char* key : {"Tint", "Ads", "Rate", "Count", "Flag"}) EXPECT_TRUE(log.Contains("remote key " + std::string(key))) << key;
 }
 
 TEST(RemoteConfigSDKTest, DefaultsFlagIsSetOnlyWhenThePushSucceeded) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "tests/services/sound/SoundTestSupport.h"
@@ -176,6 +177,33 @@ TEST_F(MusicPlayerTest, ALaterCopyIsDroppedWithoutASound) {
   env.eng.Frames(1, kFrame);
   EXPECT_FALSE(copyObject);
   EXPECT_EQ(MusicPlayer::Instance(), &music);
+
+  // A copy on a quiet source leaves it quiet: it sets nothing up on its way out.
+  engine::GameObject& quiet = engine::GameObject::Create("QuietMusic");
+  quiet.SetActive(false);
+  auto& source = quiet.AddComponent<engine::AudioSource>();
+  source.SetPlayOnAwake(false);
+  quiet.AddComponent<MusicPlayer>().audioSource = engine::Ref<engine::AudioSource>(&source);
+  quiet.SetActive(true);
+  EXPECT_FALSE(source.playOnAwake());
+  EXPECT_EQ(MusicPlayer::Instance(), &music);
+}
+
+TEST_F(MusicPlayerTest, SpeedPlaysTheMusicFasterUpToThreeTimes) {
+  PlayingAtFullVolume();
+  music.SetPosition(0.0f, false);
+  music.SetSpeed(2.0f);
+  EXPECT_FLOAT_EQ(Source().pitch(), 2.0f);
+  env.eng.Frames(30, kFrame);
+  EXPECT_NEAR(music.GetPosition(), 1.0f, 0.02f) << "half a second at twice the speed";
+  music.SetSpeed(5.0f);
+  EXPECT_FLOAT_EQ(Source().pitch(), 3.0f);
+  engine::LogCapture log;
+  music.SetSpeed(0.0f);
+  EXPECT_FLOAT_EQ(Source().pitch(), 3.0f) << "a speed of 0 is refused";
+  EXPECT_TRUE(log.Contains("pitch"));
+  music.SetSpeed(1.0f);
+  EXPECT_TRUE(music.IsPlaying());
 }
 
 }  // namespace

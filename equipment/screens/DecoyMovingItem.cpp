@@ -1,0 +1,3 @@
+#include "equipment/screens/DecoyMovingItem.h"
+
+ENGINE_REGISTER_COMPONENT(DecoyMovingItem)

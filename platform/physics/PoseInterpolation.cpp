@@ -1,0 +1,78 @@
+#include "platform/physics/PoseInterpolation.h"
+
+#include "platform/engine/Transform.h"
+
+namespace engine {
+
+void PoseInterpolation::PutBack() {
+  for (auto& [id, m] : moving_) {
+    GameObject* go = m.object.Get();
+    if (!go || !m.shown) continue;
+    Transform& t = go->transform();
+    // A pose that is no longer the one shown was set by the game since: it stands.
+    if (m.position && t.localPosition() == m.shownPosition) t.SetLocalPosition(m.toPosition);
+    if (m.rotation && t.localRotation() == m.shownRotation) t.SetLocalRotation(m.toRotation);
+    m.shown = false;
+  }
+}
+
+void PoseInterpolation::BeforeStep(const std::vector<GameObject*>& objects) {
+  PutBack();
+  moving_.clear();
+  starts_.clear();
+  starts_.reserve(objects.size());
+  for (GameObject* go : objects) {
+    const Transform& t = go->transform();
+    starts_.push_back({Ref<GameObject>(go), t.localPosition(), t.localRotation()});
+  }
+}
+
+void PoseInterpolation::AfterSteps(bool stepped, float fraction) {
+  if (stepped) {
+    moving_.clear();
+    for (const Start& s : starts_) {
+      GameObject* go = s.object.Get();
+      if (!go) continue;
+      const Transform& t = go->transform();
+      Moving m;
+      m.object = s.object;
+      m.fromPosition = s.position;
+      m.toPosition = t.localPosition();
+      m.fromRotation = s.rotation;
+      m.toRotation = t.localRotation();
+      m.position = !(m.fromPosition == m.toPosition);
+      m.rotation = !(m.fromRotation == m.toRotation);
+      if (m.position || m.rotation) moving_.emplace(go->InstanceId(), m);
+    }
+  }
+  for (auto it = moving_.begin(); it != moving_.end();) {
+    Moving& m = it->second;
+    GameObject* go = m.object.Get();
+    if (!go) {
+      it = moving_.erase(it);
+      continue;
+    }
+    Transform& t = go->transform();
+    if (m.shown) {
+      // Placed by the game in a frame without a step: that part is the game's from now on.
+      if (m.position && !(t.localPosition() == m.shownPosition)) m.position = false;
+      if (m.rotation && !(t.localRotation() == m.shownRotation)) m.rotation = false;
+      if (!m.position && !m.rotation) {
+        it = moving_.erase(it);
+        continue;
+      }
+    }
+    if (m.position) {
+      t.SetLocalPosition(Vec3::Lerp(m.fromPosition, m.toPosition, fraction));
+      m.shownPosition = t.localPosition();
+    }
+    if (m.rotation) {
+      t.SetLocalRotation(Quat::Slerp(m.fromRotation, m.toRotation, fraction));
+      m.shownRotation = t.localRotation();
+    }
+    m.shown = true;
+    ++it;
+  }
+}
+
+}  // namespace engine
