@@ -17,6 +17,8 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 SOURCE = "00_00"
 # What a battle scene needs besides its rooms, walls, obstacles and doors.
 SHARED = ["BattleCamera", "EnemiesManager", "Pools", "EquipCostumeHolder", "Heroine", "HUD", "HealingHUD", "SkillPanel"]
+# Unnamed template instances it needs too: the popups and the drafted skills' pools.
+SHARED_TEMPLATES = ["PopupsRoot", "Battle/Skills"]
 
 HALF = 22  # the arena is 44 x 44
 WALL = "#5b6270"
@@ -93,7 +95,8 @@ def escort_level(source):
             o["components"][0]["enemiesOnLevelAsset"] = "data/spawn/Level00_01.json"
     # Clear of the room's own spawn points, just past its door.
     spot_at = [0, 0, 9.5]
-    guards = [{"name": "Guard%d" % i, "position": [spot_at[0] + dx, 0, spot_at[2] + dz]}
+    # The guards' points are children of the spot: their positions are the spot's own offsets.
+    guards = [{"name": "Guard%d" % i, "position": [dx, 0, dz]}
               for i, (dx, dz) in enumerate([(-2.5, 1.5), (2.5, 1.5), (0, 3)])]
     spot = {"name": "HandleGirl", "position": spot_at, "components": [
         {"type": "HandleGirl", "listSpawnPoint": [{"ref": "HandleGirl/" + g["name"]} for g in guards]},
@@ -130,7 +133,8 @@ def main():
     with open(os.path.join(ROOT, "scenes", SOURCE + ".json")) as f:
         source = json.load(f)
     # In the first level's order (the popups' root among them).
-    shared = [o for o in source["objects"] if o.get("name") in SHARED or o.get("template") == "PopupsRoot"]
+    shared = [o for o in source["objects"]
+              if o.get("name") in SHARED or ("name" not in o and o.get("template") in SHARED_TEMPLATES)]
     out = {"Daily": scene(shared, "#2f3b4a", daily()),
            "00": scene(shared, "#34443a", challenge()),
            "01": scene(shared, "#443a34", challenge()),

@@ -42,9 +42,12 @@ class EscortTest : public testing::Test {
       if (engine::Vec3::Distance(e->transform().position(), girl->handleGirl->transform().position()) < 4) ++n;
     return n;
   }
+  // The run under way and the companion freed. The room's enemies may not end it while a case
+  // waits out her rests: the heroine shrugs off their hits.
   void Free() {
     girl->handleGirl->Setup();
-    Player::Instance()->isLive = true;
+    game->GameStart();
+    Player::Instance()->playerData->StartImmortal(60);
   }
 
   testing_support::TestEngine eng{true};
@@ -74,12 +77,18 @@ TEST_F(EscortTest, SheFollowsInCyclesOfWalkAndRest) {
   eng.Frames(2);
   EXPECT_TRUE(girl->isMoving);
   EXPECT_FLOAT_EQ(girl->agent->speed, HotGirl::kSpeed);
-  // Put her next to the heroine: she rests 2 s, then follows again.
-  girl->agent->Warp(Player::Instance()->transform().position() + engine::Vec3{1, 0, 0});
+  // Put her next to the heroine: she rests 2 s, even once the heroine has gone on, then follows.
+  engine::Transform& hero = Player::Instance()->transform();
+  girl->agent->Warp(hero.position() + engine::Vec3{1, 0, 0});
   eng.Frames(2);
   EXPECT_FALSE(girl->isMoving);
-  eng.Frames(125);
+  hero.SetPosition(hero.position() + engine::Vec3{0, 0, 8});
+  eng.Frames(100);
+  EXPECT_FALSE(girl->isMoving) << "still resting";
+  EXPECT_FLOAT_EQ(girl->agent->speed, 0);
+  eng.Frames(25);
   EXPECT_TRUE(girl->isMoving);
+  EXPECT_FLOAT_EQ(girl->agent->speed, HotGirl::kSpeed);
 }
 
 TEST_F(EscortTest, APauseOnTheWayToTheGateDoesNotStrandHer) {
@@ -87,10 +96,10 @@ TEST_F(EscortTest, APauseOnTheWayToTheGateDoesNotStrandHer) {
   eng.Frames(2);
   girl->SetMovingToGate();
   ASSERT_TRUE(girl->isMovingToGate);
-  Player::Instance()->isLive = false;  // the pause
+  game->GamePause();
   eng.Frames(2);
   EXPECT_FLOAT_EQ(girl->agent->speed, 0);
-  Player::Instance()->isLive = true;  // the resume
+  game->GameResume();
   eng.Frames(2);
   EXPECT_FLOAT_EQ(girl->agent->speed, HotGirl::kSpeed) << "she walks on to the door";
   EXPECT_TRUE(girl->isMovingToGate);

@@ -37,6 +37,10 @@ class ModeWorld : public testing::Test {
   void SetUp() override {
     BattleLinks::Reset();
     HudLinks::Reset();
+    // The game's configs live in the launch scene and outlive every later one; bare ones made
+    // here would go with the arena's load, and with them the mode and data set before it.
+    GlobalConfig::Instance()->gameObject().KeepAcrossScenes();
+    GameModeConfigs::Instance()->gameObject().KeepAcrossScenes();
   }
   void TearDown() override {
     BattleLinks::Reset();
@@ -209,7 +213,9 @@ TEST_F(ModeWorld, AMiniBossWaveLargerThanTheIdleStoreAddsFreshCopiesFromTheTempl
   EXPECT_EQ(director->pooledMiniBossesList.size(), stored + 3);
   EXPECT_EQ(Alive(EnemyMode::MiniBoss).size(), stored + 3);
   for (EnemyController* e : Alive(EnemyMode::MiniBoss)) {
-    if (e != hurt) EXPECT_GT(e->enemyData->Health, 1) << e->gameObject().name();
+    if (e != hurt) {
+      EXPECT_GT(e->enemyData->Health, 1) << e->gameObject().name();
+    }
   }
   // Their deaths count as kills, so they count as spawned: the alive count stays true.
   EXPECT_EQ(game->totalEnemy, total + static_cast<int>(stored) + 2);
