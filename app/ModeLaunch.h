@@ -1,4 +1,4 @@
-// The command line's way into the modes whose home panels are not part of the hub yet: once the
+// The command line's way into the modes without rooms, past their hub panels: once the
 // hub is up it sets the game mode and what the panel would choose (the daily difficulty, the
 // challenge stage and tier), then loads the mode's scene, whose load prepares the run.
 #pragma once
