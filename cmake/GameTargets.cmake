@@ -4,15 +4,20 @@
 
 set_property(GLOBAL PROPERTY GAME_LIBS "")
 
-# game_library(<name> [RECURSE] [DEPS <targets>...])
-# Compiles every .cpp of the calling folder; with RECURSE, of its feature subfolders too.
+# game_library(<name> [RECURSE] [DEPS <targets>...] [EXCLUDE <subfolders>...])
+# Compiles every .cpp of the calling folder; with RECURSE, of its feature subfolders too, except
+# the EXCLUDE subfolders (relative paths): those build as libraries of their own, such as the
+# testers' tools that only a GAME_DEBUG_TOOLS build compiles.
 function(game_library name)
-  cmake_parse_arguments(GL "RECURSE" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(GL "RECURSE" "" "DEPS;EXCLUDE" ${ARGN})
   if(GL_RECURSE)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   else()
     file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   endif()
+  foreach(sub IN LISTS GL_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${sub}/")
+  endforeach()
   if(sources)
     add_library(${name} OBJECT ${sources})
     set(scope PUBLIC)

@@ -10,12 +10,14 @@
 #include "data/GlobalConfig.h"
 #include "data/UserConfigs.h"
 #include "data/UserData.h"
+#include "framework/POPUP_NAME.h"
 #include "framework/UIHelper.h"
 #include "home/BattlePanel.h"
 #include "home/BottomUI.h"
 #include "home/HomeLinks.h"
 #include "home/HomeUi.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/tween/Tween.h"
 #include "services/NumberExtension.h"
 
@@ -64,6 +66,13 @@ void TopUI::OnFirstFrame() {
   if (txtTime) txtTime->gameObject().SetActive(energy < DataLinks::maxEnergy());
   home_ui::SetText(textEvoToken, std::to_string(DataManager::Instance()->EvoToken.GetValue()));
   UpdateExp();
+#if GAME_DEBUG_TOOLS
+  // Only a testers' build lays its hidden tap areas over the bar: a player's build has no way in.
+  if (engine::GameObject* tools = engine::Instantiate(kDebugToolsTemplate, &transform()))
+    if (engine::Transform* area = tools->transform().Find(kAdminArea))
+      if (auto* b = area->gameObject().GetComponent<engine::Button>())
+        b->onClick.Connect(this, [this] { OnAdminButtonClicked(); });
+#endif
 }
 
 void TopUI::UpdateCoin() {
@@ -285,8 +294,10 @@ void TopUI::Punch(engine::Image& icon, engine::Tween& running) {
 }
 
 void TopUI::OnAdminButtonClicked() {
+#if GAME_DEBUG_TOOLS
   home_ui::Click();
   if (++countAdmin <= kAdminTaps) return;
   countAdmin = 0;
-  UIHelper::ShowPopUp("AdminPopup");
+  UIHelper::ShowPopUp(POPUP_NAME::Admin);
+#endif
 }

@@ -20,8 +20,11 @@ enum class CurrencyType { Coin = 0, Cash = 1, Energy = 2 };
 
 class TopUI : public Tesk_Singleton<TopUI> {
  public:
-  // Taps on the hidden admin area before the admin popup opens.
+  // Taps on the hidden admin area before the admin popup opens. The area, and the admin
+  // popup, exist only in a testers' build (GAME_DEBUG_TOOLS); elsewhere the taps do nothing.
   static constexpr int kAdminTaps = 7;
+  static constexpr const char* kDebugToolsTemplate = "Debug/HubTools";
+  static constexpr const char* kAdminArea = "Row/AdminArea";
   static constexpr int kCounterSteps = 10;
   static constexpr float kCounterStepTime = 0.05f;
 

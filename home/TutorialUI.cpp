@@ -3,6 +3,8 @@
 #include "data/DataManager.h"
 #include "data/TutorialManager.h"
 #include "data/UserData.h"
+#include "equipment/screens/EquipmentPanel.h"
+#include "equipment/screens/EquipmentScreenLinks.h"
 #include "home/HomeLinks.h"
 #include "home/HomeUi.h"
 #include "platform/engine/GameObject.h"
@@ -31,6 +33,12 @@ void TutorialUI::OnCreated() {
   HomeLinks::doneTutorial = on(&TutorialUI::DoneTutorial);
   HomeLinks::doTutorialDailyMode = on(&TutorialUI::DoTutorialDailyMode);
   HomeLinks::doneTutorialDailyMode = on(&TutorialUI::DoneTutorialDailyMode);
+  // The inventory list names the chest's rank-B glove as it lays it out; step 4 opens its
+  // popup through the equipment tab.
+  EquipmentScreenLinks::tutorialSetItemParam = [](IEquipment& item, int copy) {
+    if (TutorialUI* t = _instance.Get()) t->SetItemParam(item, copy);
+  };
+  showEquipmentInfo = [](IEquipment& item, int copy) { EquipmentPanel::Instance()->ShowEquipmentInfo(item, copy); };
 }
 
 void TutorialUI::OnDestroyed() {
@@ -39,6 +47,8 @@ void TutorialUI::OnDestroyed() {
   HomeLinks::doneTutorial = [](int) {};
   HomeLinks::doTutorialDailyMode = [](int) {};
   HomeLinks::doneTutorialDailyMode = [](int) {};
+  EquipmentScreenLinks::tutorialSetItemParam = [](IEquipment&, int) {};
+  showEquipmentInfo = nullptr;
 }
 
 void TutorialUI::Overlay(bool on) {

@@ -37,8 +37,8 @@ class TutorialUI : public Tesk_Singleton<TutorialUI> {
   int step = 0;
   int _oldOrder = 0;
 
-  // The equipment tab's information popup of one copy (installed by the equipment tab); until
-  // then step 4 has nothing to open.
+  // The information popup of one copy: the equipment tab's, installed while an overlay lives
+  // (a test may put its own); without one step 4 has nothing to open.
   static std::function<void(IEquipment& item, int index)> showEquipmentInfo;
 
   static void Describe(engine::Fields<TutorialUI>& f);

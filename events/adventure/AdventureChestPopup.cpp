@@ -7,6 +7,7 @@
 #include "events/rewards/RewardGrants.h"
 #include "events/ui/EventsUi.h"
 #include "home/HomeUi.h"
+#include "home/NotificationControllerUI.h"
 #include "home/TopUI.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
@@ -225,6 +226,7 @@ void AdventureChestPopup::OnClickClaimStage() {
   home_ui::Show(stageRewardPanel, true);
   SetUpClearStageContent();
   ShowItemRewardNew(_stage);
+  NotificationControllerUI::Run(&NotificationControllerUI::CheckNotiAdventureChest);
 }
 
 IEquipmentReward* AdventureChestPopup::Tile(int slot) {
@@ -295,6 +297,7 @@ void AdventureChestPopup::ShowItemRewardNew(int stage) {
   RewardGrants::AddGem(reward->gem, "");
   UserConfigs::AddExp(reward->exp, [](bool) {});
   if (TopUI::HasInstance()) TopUI::Instance()->UpdateExp();
+  NotificationControllerUI::Run(&NotificationControllerUI::CheckNotiEquipment);
 }
 
 void AdventureChestPopup::ItemGunReward(IEquipmentReward* tile, int gun, int rank, int level) {

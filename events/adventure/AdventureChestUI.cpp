@@ -9,6 +9,7 @@
 #include "events/adventure/AdventureChestPopup.h"
 #include "events/rewards/RewardGrants.h"
 #include "home/HomeUi.h"
+#include "home/NotificationControllerUI.h"
 #include "services/LoadingPanel.h"
 
 ENGINE_REGISTER_COMPONENT(AdventureChestUI)
@@ -103,4 +104,5 @@ void AdventureChestUI::OnClickClaimBtn() {
   else RewardGrants::AddGem(cashEarning, "adventure_claim");
   SetClaimedUI();
   if (AdventureChestPopup* popup = AdventureChestPopup::instance()) popup->CheckNoties();
+  NotificationControllerUI::Run(&NotificationControllerUI::CheckNotiAdventureChest);
 }

@@ -4,6 +4,7 @@
 #include "events/calendar/LoginCalendar.h"
 #include "events/ui/EventsUi.h"
 #include "home/HomeUi.h"
+#include "home/NotificationControllerUI.h"
 #include "platform/prefs/Clock.h"
 
 ENGINE_REGISTER_COMPONENT(DailyRewardPopUp)
@@ -39,6 +40,7 @@ void DailyRewardPopUp::OnActivated() {
   CancelInvoke(kCountdown);
   InvokeRepeating(kCountdown, 0, 1, [this] { SetTimeToRefreshDaily(); });
   SetTimeToRefreshDaily();
+  NotificationControllerUI::Run(&NotificationControllerUI::CheckNotiDailyReward);
   SetUpDays();
   SetUpTotalReward();
   SetUpTxtTotalDay();
@@ -56,6 +58,7 @@ void DailyRewardPopUp::OnElementClaim(int i) {
   SetUpTxtTotalDay();
   SetUpTotalReward();
   SetUpDays();
+  NotificationControllerUI::Run(&NotificationControllerUI::CheckNotiDailyReward);
 }
 
 void DailyRewardPopUp::SetUpTotalReward() {

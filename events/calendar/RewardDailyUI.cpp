@@ -3,6 +3,7 @@
 #include "events/calendar/DailyRewardPopUp.h"
 #include "events/calendar/LoginCalendar.h"
 #include "home/HomeUi.h"
+#include "home/NotificationControllerUI.h"
 
 ENGINE_REGISTER_COMPONENT(RewardDailyUI)
 
@@ -29,4 +30,5 @@ void RewardDailyUI::SetUp(const std::vector<RewardDailyData>& data, int points) 
 void RewardDailyUI::OnClaimClicked() {
   if (!LoginCalendar::ClaimMilestone(id)) return;
   if (DailyRewardPopUp* popup = DailyRewardPopUp::instance()) popup->SetUpTotalReward();
+  NotificationControllerUI::Run(&NotificationControllerUI::CheckNotiDailyReward);
 }

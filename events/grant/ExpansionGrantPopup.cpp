@@ -8,6 +8,7 @@
 #include "data/RemoteConfig.h"
 #include "events/ui/EventsUi.h"
 #include "home/HomeUi.h"
+#include "home/NotificationControllerUI.h"
 #include "home/shop/ShopLinks.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
@@ -65,6 +66,11 @@ void ExpansionGrantPopup::OnCreated() {
     if (++levels[row.level] == 2) engine::Log::Warning("ExpansionGrantPopup: level " + std::to_string(row.level) + " has two rows");
   OnClickTab(0);
   CheckNoti();
+}
+
+void ExpansionGrantPopup::OnDestroyed() {
+  PopupUI::OnDestroyed();
+  if (!IsStripped()) NotificationControllerUI::Run(&NotificationControllerUI::CheckExpansionGrantNoti);
 }
 
 void ExpansionGrantPopup::AddListenerBtn() {

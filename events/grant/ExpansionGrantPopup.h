@@ -53,6 +53,7 @@ class ExpansionGrantPopup : public PopupUI<ExpansionGrantPopup> {
   static void Describe(engine::Fields<ExpansionGrantPopup>& f);
 
   void OnCreated() override;
+  void OnDestroyed() override;
   void AddListenerBtn();
   void OnClickTab(int numTab);
   std::vector<int> GetListWithNumberTab(int numTabClick) const;

@@ -3,6 +3,7 @@
 #include "data/GlobalConfig.h"
 #include "events/modes/ChallengePanel.h"
 #include "home/HomeUi.h"
+#include "home/NotificationControllerUI.h"
 
 ENGINE_REGISTER_COMPONENT(RewardChallengeBtnUI)
 
@@ -42,9 +43,11 @@ void RewardChallengeBtnUI::SetUI(bool isLock, bool isOpen, bool isClaim, bool is
 void RewardChallengeBtnUI::OnClickPlayBtn() {
   home_ui::Click();
   if (OnClickPlay) OnClickPlay(_level, _idBtn);
+  NotificationControllerUI::Run(&NotificationControllerUI::CheckNotiChallenge);
 }
 
 void RewardChallengeBtnUI::OnClickClaimBtn() {
   home_ui::Click();
   if (OnClickClaim) OnClickClaim(_level, _idBtn);
+  NotificationControllerUI::Run(&NotificationControllerUI::CheckNotiChallenge);
 }
