@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
@@ -24,14 +23,11 @@
 
 #include "battle/enemies/EnemyController.h"
 #include "battle/heroine/Player.h"
-#include "battle/rooms/Door.h"
-#include "battle/run/GameModeConfigs.h"
-#include "battle/run/OnGameManager.h"
 #include "battle/skills/SkillSelctionManager.h"
 #include "battle/weapons/IBullet.h"
+#include "bench/BattleScene.h"
 #include "bench/StepTiming.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/SceneManager.h"
 #include "platform/nav/NavCrowd.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshAgent.h"
@@ -51,7 +47,7 @@ constexpr int kEnemies = 200;
 constexpr int kBullets = 300;
 constexpr int kWarmUp = 150;
 constexpr int kFrames = 600;
-constexpr float kFrame = 0.02f;
+constexpr float kFrame = bench::kFixedStep;
 constexpr int kPathCycle = 7;
 constexpr int kScanCycle = 6;
 const char* const kEnemyTemplates[] = {"Battle/Enemies/Melee0", "Battle/Enemies/Melee1", "Battle/Enemies/Melee2",
@@ -69,28 +65,14 @@ engine::Quat RandomYaw(std::mt19937& rng) {
 
 // The game side: the first level set up as a challenge run at its busiest.
 struct HeaviestFrame {
-  std::filesystem::path data = std::filesystem::temp_directory_path() / "bench-frame";
-  std::unique_ptr<engine::Engine> eng;
+  bench::BattleScene scene{"bench-frame", "00_00", GAME_MODE::Challenge};
+  engine::Engine* eng = scene.eng.get();
   std::vector<IBullet*> bullets;
   std::vector<EnemyController*> enemies;
   std::mt19937 rng{11};
 
   HeaviestFrame() {
-    std::filesystem::remove_all(data);
-    engine::EngineConfig cfg;
-    cfg.dataDir = data.string();
-    cfg.seed = 7;
-    eng = std::make_unique<engine::Engine>(cfg);
-    GameModeConfigs::Instance()->SetupCurrentMode(GAME_MODE::Challenge);
-    std::string error;
-    if (!engine::SceneManager::LoadScene("00_00", &error)) std::fprintf(stderr, "bench: %s\n", error.c_str());
-    eng->RunFrames(2, kFrame);
-    for (Door* door : eng->FindObjectsOfType<Door>()) door->Open();
-    OnGameManager* game = OnGameManager::Instance();
-    game->GamePrepare();
-    eng->RunFrames(40, kFrame);
-    game->GameStart();
-    eng->RunFrames(1, kFrame);
+    scene.StartRun();
     Player& hero = *Player::Instance();
     hero.transform().SetPosition({0, 0, 16});
     // She must outlive the measurement: hits are ignored, she stands and fights.
@@ -117,10 +99,6 @@ struct HeaviestFrame {
     }
     Relaunch();
     eng->RunFrames(kWarmUp, kFrame);
-  }
-  ~HeaviestFrame() {
-    eng.reset();
-    std::filesystem::remove_all(data);
   }
 
   // Bullets whose flight ended start a new one near her.
