@@ -41,13 +41,13 @@ def card(d, base):
     name, what, color = DIFFICULTIES[d]
     path = f"{base}/Card{d}"
     hard = d == 2
-    rewards = [obj("Tiles", [left(20, -18, (400, 96))])]
+    rewards = [obj("Tiles", [left(20, -40, (400, 96))])]
     if hard:
         rewards += [
-            obj("Coin", [left(250, -18, (150, 44)), image(TRACK, 14, raycast=False)], [
+            obj("Coin", [left(250, -40, (150, 44)), image(TRACK, 14, raycast=False)], [
                 obj("Icon", [left(8, 0, (30, 30)), image(GOLD, 15, raycast=False)]),
                 label("Value", left(46, 0, (100, 40)), "x0", 24, GOLD, True, LEFT)], active=False),
-            obj("Cash", [left(250, -66, (150, 44)), image(TRACK, 14, raycast=False)], [
+            obj("Cash", [left(250, -88, (150, 44)), image(TRACK, 14, raycast=False)], [
                 obj("Icon", [left(8, 0, (30, 30)), image("#5BD1FFFF", 8, raycast=False)]),
                 label("Value", left(46, 0, (100, 40)), "x0", 24, "#8FE3FFFF", True, LEFT)], active=False),
         ]
@@ -65,17 +65,17 @@ def card(d, base):
     return obj(f"Card{d}", [top(-110 - d * 330, (660, 310)), image(ROW, 24), component], [
         obj("Title", [rect((0, 1), (0, 1), (20, -16), (300, 60), (0, 1)), image(color, 16, raycast=False)
                       | {"showPlaceholderIcon": False}], [label("Name", stretch(), name, 32, WHITE, True)]),
-        label("What", rect((0, 1), (0, 1), (336, -16), (300, 60), (0, 1)), what, 22, MUTED, False, LEFT),
+        label("What", rect((0, 1), (0, 1), (24, -82), (360, 30), (0, 1)), what, 22, MUTED, False, LEFT),
         obj("Level", [rect((1, 1), (1, 1), (-20, -16), (250, 60), (1, 1))], [
             text_button("Previous", left(0, 0, (60, 60)), "<", GREY, 34, 30),
             label("Caption", at(0, 14, (120, 24)), "Level", 18, MUTED, False),
             label("Value", at(0, -10, (120, 36)), "1/6", 28, WHITE, True),
             text_button("Next", right(0, 0, (60, 60)), ">", GREY, 34, 30)]),
         *rewards,
-        obj("Free", [right(-20, -40, (190, 96)), image(GREEN, 22), button()], [
+        obj("Free", [right(-20, -60, (190, 96)), image(GREEN, 22), button()], [
             label("Label", at(0, 14, (180, 40)), "PLAY", 32, WHITE, True),
             label("Hint", at(0, -24, (180, 28)), "free today", 20, "#E3FFE8FF", False)]),
-        obj("Video", [right(-20, -40, (190, 96)), image(PURPLE, 22), button()], [
+        obj("Video", [right(-20, -60, (190, 96)), image(PURPLE, 22), button()], [
             label("Label", at(0, 14, (180, 40)), "PLAY", 32, WHITE, True),
             label("Hint", at(0, -24, (180, 28)), "\u25B6 video", 20, "#EBDDFFFF", False)], active=False),
     ])
@@ -115,10 +115,10 @@ def difficulty_button(row, d):
                              "lockObj": ref(path + "/Lock"), "bg": ref(path + "/Bg")}], [
         obj("Bg", [stretch(), image(PANEL, 18, raycast=False) | {"showPlaceholderIcon": False}]),
         label("Name", top(-6, (190, 30)), ["Easy", "Normal", "Hard"][d], 22, MUTED, True),
-        text_button("Play", rect((0.5, 0), (0.5, 0), (0, 12), (170, 64), (0.5, 0)), "PLAY", BLUE, 28),
-        text_button("Claim", rect((0.5, 0), (0.5, 0), (0, 12), (170, 64), (0.5, 0)), "CLAIM", GREEN, 28),
+        text_button("Play", rect((0.5, 0), (0.5, 0), (0, 10), (170, 56), (0.5, 0)), "PLAY", BLUE, 28),
+        text_button("Claim", rect((0.5, 0), (0.5, 0), (0, 10), (170, 56), (0.5, 0)), "CLAIM", GREEN, 28),
         obj("Won", [rect((0.5, 1), (0.5, 1), (0, -38), (170, 24), (0.5, 1))], [label("Text", stretch(), "WON", 18, GOLD, True)]),
-        obj("Claimed", [rect((0.5, 0), (0.5, 0), (0, 12), (170, 64), (0.5, 0)), image(GREY, 18, raycast=False)],
+        obj("Claimed", [rect((0.5, 0), (0.5, 0), (0, 10), (170, 56), (0.5, 0)), image(GREY, 18, raycast=False)],
             [label("Label", stretch(), "CLAIMED", 24, WHITE, True)], active=False),
         obj("Lock", [stretch(), image("#10141ECC", 18, raycast=False)],
             [label("Label", at(0, -10, (190, 40)), "LOCKED", 24, GREY, True)], active=False),
