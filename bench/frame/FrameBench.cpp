@@ -5,8 +5,8 @@
 //     one simulated frame of 0.02 s each (its fixed step, ticks, routines and delayed calls,
 //     end of frame; nothing is drawn);
 //   the raw library work of the same bodies and agents: a physics world holding a copy of every
-//     body of that frame (same shapes, kinds, layers and places; bullets and thrown things
-//     flying, the enemies moved to where their crowd walks them), a crowd of the same agents on
+//     body of that frame (as the game's physics built it: shapes, kinds, layers, groups and
+//     places; bullets and thrown things flying, the enemies moved to where their crowd walks them), a crowd of the same agents on
 //     the same navigation mesh walking to the heroine, the same share of path searches (each
 //     enemy every seventh frame) and the heroine's scan (a capsule overlap and a sight ray per
 //     enemy every sixth frame).
@@ -32,12 +32,9 @@
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavigationSystem.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/CapsuleCollider.h"
-#include "platform/physics/CharacterController.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/physics/SphereCollider.h"
 
 namespace {
 
@@ -141,20 +138,14 @@ struct RawLibrary {
     mesh = engine::NavigationSystem::Get().mesh();
     if (mesh) crowd = std::make_unique<engine::NavCrowd>(*mesh);
     for (engine::Collider* c : engine::FindObjectsOfType<engine::Collider>()) {
-      if (!c->IsActiveAndEnabled()) continue;
-      engine::BodyDesc d;
-      if (!Shape(*c, d)) continue;
+      if (!c->IsActiveAndEnabled() || c->body() == engine::kNoBody) continue;
+      // The body the game's physics built for it (shape, kind, layer, group), where it stands.
+      engine::BodyDesc d = c->builtBody();
       const engine::Transform& t = c->transform();
       d.position = t.position();
       d.rotation = t.rotation();
-      d.isTrigger = c->isTrigger;
-      d.layer = c->gameObject().layer();
-      const engine::Rigidbody* rb = c->attachedRigidbody();
       auto* agent = c->GetComponent<engine::NavMeshAgent>();
-      d.kind = agent || (rb && rb->isKinematic) || dynamic_cast<engine::CharacterController*>(c)
-                   ? engine::BodyKind::Kinematic
-                   : rb ? engine::BodyKind::Dynamic : engine::BodyKind::Static;
-      d.useGravity = rb && rb->useGravity;
+      if (agent) d.kind = engine::BodyKind::Kinematic;
       const engine::BodyId id = world.Create(d);
       if (agent && crowd) {
         const engine::AgentId a = crowd->AddAgent(d.position, agent->radius, agent->speed, agent->acceleration,
@@ -164,36 +155,13 @@ struct RawLibrary {
           walkers.push_back({id, a});
         }
       } else if (d.kind == engine::BodyKind::Dynamic) {
-        const engine::Vec3 v = rb->velocity();
+        const engine::Rigidbody* rb = c->attachedRigidbody();
+        const engine::Vec3 v = rb ? rb->velocity() : engine::Vec3{};
         movers.push_back({id, v.SqrMagnitude() > 0 ? v : t.forward() * 20.0f});
         world.SetVelocity(id, movers.back().velocity);
       }
     }
     for (int i = 0; i < 60; ++i) Step();
-  }
-
-  static bool Shape(const engine::Collider& c, engine::BodyDesc& d) {
-    const engine::Vec3 s = c.transform().lossyScale();
-    d.center = engine::Vec3::Scale(c.center, s);
-    if (auto* box = dynamic_cast<const engine::BoxCollider*>(&c)) {
-      d.shape = engine::ShapeKind::Box;
-      d.halfExtents = engine::Vec3::Scale(box->size, s) * 0.5f;
-    } else if (auto* sphere = dynamic_cast<const engine::SphereCollider*>(&c)) {
-      d.shape = engine::ShapeKind::Sphere;
-      d.radius = sphere->radius * std::max({s.x, s.y, s.z});
-    } else if (auto* capsule = dynamic_cast<const engine::CapsuleCollider*>(&c)) {
-      d.shape = engine::ShapeKind::Capsule;
-      d.radius = capsule->radius * std::max(s.x, s.z);
-      d.height = capsule->height * s.y;
-      d.axis = static_cast<engine::CapsuleAxis>(std::clamp(capsule->direction, 0, 2));
-    } else if (auto* controller = dynamic_cast<const engine::CharacterController*>(&c)) {
-      d.shape = engine::ShapeKind::Capsule;
-      d.radius = controller->radius;
-      d.height = controller->height;
-    } else {
-      return false;
-    }
-    return true;
   }
 
   double Step() {
