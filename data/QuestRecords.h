@@ -30,7 +30,6 @@ struct AchievementData {
   }
 };
 
-// Images and sound of a definition are the screens' business and are not kept here.
 struct MMAchievement {
   std::string AchievementID;
   AchievementTypes AchievementType = AchievementTypes::Simple;
@@ -40,6 +39,11 @@ struct MMAchievement {
   std::string Title;
   std::string Description;
   int Points = 0;
+  // Content names, as records name their pictures and sounds (a sprite name, a clip name); empty
+  // for none. Nothing shows or plays them yet, and the progress rows do not carry them.
+  std::string LockedImage;
+  std::string UnlockedImage;
+  std::string UnlockedSound;
   int ProgressTarget = 0;
   int ProgressCurrent = 0;
 
@@ -64,6 +68,9 @@ struct MMAchievement {
         .Field("Title", &MMAchievement::Title)
         .Field("Description", &MMAchievement::Description)
         .Field("Points", &MMAchievement::Points)
+        .Field("LockedImage", &MMAchievement::LockedImage)
+        .Field("UnlockedImage", &MMAchievement::UnlockedImage)
+        .Field("UnlockedSound", &MMAchievement::UnlockedSound)
         .Field("ProgressTarget", &MMAchievement::ProgressTarget)
         .Field("ProgressCurrent", &MMAchievement::ProgressCurrent);
   }

@@ -33,8 +33,10 @@ namespace Tesk::Framework::SDKs {
 template <class Record>
 class RemoteConfigSDK : public Tesk_PersistentSingleton<Record> {
  public:
+  // The listeners of the first EndLoad; they take no arguments.
+  using LoadedHandler = engine::Signal<>;
   // Raised by the first EndLoad.
-  engine::Signal<> onLoaded;
+  LoadedHandler onLoaded;
   // The defaults push and the fetch subscription have been done in this process.
   inline static bool inited = false;
 

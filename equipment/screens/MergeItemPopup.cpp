@@ -244,13 +244,17 @@ void MergeItemPopup::SetupItemResult() {
   ActiveMergeButton(true);
 }
 
+void MergeItemPopup::ClearStringBuilders() {
+  gradeSkill.clear();
+  core.clear();
+  textD.clear();
+}
+
 void MergeItemPopup::SetupDescription() {
   const IEquipment* result = resultItem.Get();
   if (!result) return;
   home_ui::SetColor(txtDescription, engine::Color::White());
-  gradeSkill.clear();
-  core.clear();
-  textD.clear();
+  ClearStringBuilders();
   const int r = result->GetItemRank(resultIndex);
   const std::string now = std::to_string(result->GetStats(resultIndex));
   const std::string next = std::to_string(result->GetStats(resultIndex, r + 1));

@@ -53,6 +53,8 @@ class MergeItemPopup : public Tesk_Singleton<MergeItemPopup> {
   void CheckFailureMergeCondition(const IEquipment& item, int index);
   void SetupItemResult();
   void SetupDescription();
+  // Empties the grade, stat and full description texts before they are built again.
+  void ClearStringBuilders();
   // A copy is in flight to its slot.
   bool IsFlying() const;
 

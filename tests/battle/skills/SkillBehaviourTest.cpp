@@ -1,7 +1,7 @@
 // What the active skills do in a run, each shown once: blasts hit what is inside them, the
 // lightning blast stops at two enemies, the fire burns once per physics step, mines keep their
 // spacing and count, the drones fire at their targets, the decoy draws enemies until it bursts,
-// the shield stops enemy bullets; and what a pickup's rebuild keeps of the support raises.
+// the shield stops enemy bullets, the skill gun holds its aim while it reloads; and what a pickup's rebuild keeps of the support raises.
 #include <gtest/gtest.h>
 
 #include "battle/enemies/EnemyLinks.h"
@@ -20,6 +20,7 @@
 #include "battle/skills/attack/Drone.h"
 #include "battle/skills/attack/ExplosiveMineSkill.h"
 #include "battle/skills/attack/MolotovMan.h"
+#include "battle/skills/PlayerWeapon.h"
 #include "battle/skills/support/SupportSkills.h"
 #include "platform/engine/Log.h"
 #include "tests/battle/skills/SkillTestSupport.h"
@@ -311,6 +312,38 @@ TEST_F(SkillBehaviourTest, APickupRebuildKeepsTheSupportRaisesAndLeavesTheStored
   EXPECT_FLOAT_EQ(w.Attr().reduceBeatenPercent.z, 5);
   EXPECT_EQ(w.User().PlayerATK(), storedAtk);
   EXPECT_EQ(w.User().PlayerHP(), storedHp);
+}
+
+TEST_F(SkillBehaviourTest, TheSkillGunHoldsItsAimWhileReloadingAndAReloadFillsItsMagazine) {
+  auto& gun = w.Skill<PlayerWeapon>("Gun", "SkillGun");
+  ASSERT_GT(gun.Card()->cartridgeSize, 0);
+  EXPECT_EQ(gun.cartridgeSize, gun.Card()->cartridgeSize);
+  EXPECT_EQ(gun.bulletAmount, gun.cartridgeSize) << "the magazine starts full";
+  auto& aim = engine::GameObject::Create("Aim");
+  gun.aimLookAt = &aim;
+  gun.isActivated = true;  // its first level does not switch it on
+  EnemyController& e = Enemy({1, 0, 4});
+  w.eng.Frames(12);
+  ASSERT_EQ(gun.targetPoint.Get(), &e.gameObject());
+  auto expectAimOnTarget = [&] {
+    const engine::Vec3 t = e.transform().position(), a = aim.transform().position();
+    EXPECT_FLOAT_EQ(a.x, t.x);
+    EXPECT_FLOAT_EQ(a.y, PlayerWeapon::kAimHeight);
+    EXPECT_FLOAT_EQ(a.z, t.z);
+  };
+  expectAimOnTarget();
+
+  gun.bulletAmount = 0;
+  gun.onReload = true;
+  aim.transform().SetPosition({});
+  w.eng.Frames(3);
+  EXPECT_EQ(aim.transform().position(), engine::Vec3{}) << "no aiming while reloading";
+
+  gun.ReloadDone();
+  EXPECT_EQ(gun.bulletAmount, gun.cartridgeSize);
+  EXPECT_FALSE(gun.onReload);
+  w.eng.Frames(1);
+  expectAimOnTarget();
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Each popup of the missions, quests and calendar drawn on the headless screen in a state that
+// Each popup of the missions, quests, calendar and single rewards drawn on the headless screen in a state that
 // shows all of its looks; the pictures are compared with the references beside this file by the
 // popup_shot tests (tests/events/CMakeLists.txt). EVENTS_SHOT_DIR names where they are written.
 #include <gtest/gtest.h>
@@ -115,6 +115,12 @@ TEST_F(PopupShot, ExpansionGrantPopup) {
   user.SetStatusButtonGrant(1, 9, Status_Button::Unlock);
   ASSERT_TRUE(EventPopups::Open("ExpansionGrantPopup"));
   Shoot("ExpansionGrantPopup");
+}
+
+TEST_F(PopupShot, RewardPopup) {
+  GlobalConfig::Instance()->rewardClaimned = RewardClaim(RewardDaily::Type::GOLD, 500);
+  ASSERT_NE(UIHelper::ShowPopUp("RewardPopup"), nullptr);
+  Shoot("RewardPopup");
 }
 
 }  // namespace

@@ -1,0 +1,3 @@
+#include "equipment/GradeUtilities.h"
+
+ENGINE_REGISTER_COMPONENT(GradeUtilities)

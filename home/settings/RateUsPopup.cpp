@@ -1,0 +1,3 @@
+#include "home/settings/RateUsPopup.h"
+
+ENGINE_REGISTER_COMPONENT(RateUsPopup)
