@@ -16,25 +16,19 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
-#include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "battle/enemies/EnemyController.h"
-#include "bench/StepMarker.h"
-#include "bench/StepTiming.h"
 #include "battle/heroine/Player.h"
 #include "battle/pools/EnemiesPooling.h"
 #include "battle/pools/PlayerBulletPooling.h"
-#include "battle/rooms/Door.h"
-#include "battle/run/GameModeConfigs.h"
-#include "battle/run/OnGameManager.h"
-#include "data/DataManager.h"
-#include "data/UserData.h"
+#include "bench/BattleScene.h"
+#include "bench/StepMarker.h"
+#include "bench/StepTiming.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/SceneManager.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -52,7 +46,7 @@ constexpr int kEnemies = 200;
 constexpr int kBullets = 300;
 constexpr int kWarmUp = 100;
 constexpr int kSteps = 1000;
-constexpr float kStep = 0.02f;
+constexpr float kStep = bench::kFixedStep;
 // The level's layers: walls and obstacles on the default one, enemies on their own.
 constexpr int kWallLayer = 0;
 constexpr int kEnemyLayer = 8;
@@ -85,27 +79,8 @@ engine::Vec3 Walk(int step) {
   return {std::sin(t) * 3.5f, 0, 16 + std::cos(t) * 3.5f};
 }
 
-struct Level {
-  std::filesystem::path data = std::filesystem::temp_directory_path() / "bench-battle";
-  std::unique_ptr<engine::Engine> eng;
-
-  Level() {
-    std::filesystem::remove_all(data);
-    engine::EngineConfig cfg;
-    cfg.dataDir = data.string();
-    cfg.seed = 7;
-    eng = std::make_unique<engine::Engine>(cfg);
-    std::string error;
-    if (!engine::SceneManager::LoadScene("00_00", &error)) std::fprintf(stderr, "bench: %s\n", error.c_str());
-    eng->RunFrames(2, kStep);
-    for (Door* door : eng->FindObjectsOfType<Door>()) door->Open();
-    eng->RunFrames(40, kStep);
-  }
-  ~Level() {
-    eng.reset();
-    std::filesystem::remove_all(data);
-  }
-};
+// Both sides play in the same copy of the first level.
+bench::BattleScene FirstLevel() { return {"bench-battle", "00_00", GAME_MODE::Campaign}; }
 
 void Report(benchmark::State& state, std::vector<double>& ms, Figures& out) {
   const auto [mean, p99] = bench::StepStats::Of(ms);
@@ -158,13 +133,8 @@ class RawBullet : public engine::Component {
 }  // namespace
 
 static void BM_FirstLevelActors(benchmark::State& state) {
-  Level level;
-  GameModeConfigs::Instance()->SetupCurrentMode(GAME_MODE::Campaign);
-  DataManager::Instance()->userData->SetIsFirstTimePlay(false);
-  OnGameManager& game = *OnGameManager::Instance();
-  game.GamePrepare();
-  level.eng->RunFrames(3, kStep);
-  game.GameStart();
+  bench::BattleScene level = FirstLevel();
+  level.StartRun();
   Player& hero = *Player::Instance();
   // She cannot fall: the measure is of a fight that goes on.
   hero.playerData->attributes.MaxHealth = hero.playerData->attributes.Health = 1e12f;
@@ -224,7 +194,7 @@ static void BM_FirstLevelActors(benchmark::State& state) {
 }
 
 static void BM_FirstLevelRaw(benchmark::State& state) {
-  Level level;
+  bench::BattleScene level = FirstLevel();
   // Only the level's geometry and navigation stay; the game's actors and managers are off.
   for (const char* name : {"OnGameManager", "EnemiesManager", "Pools", "Heroine", "HUD"})
     if (engine::GameObject* go = engine::GameObject::Find(name)) go->SetActive(false);

@@ -5,8 +5,8 @@
 //     one simulated frame of 0.02 s each (its fixed step, ticks, routines and delayed calls,
 //     end of frame; nothing is drawn);
 //   the raw library work of the same bodies and agents: a physics world holding a copy of every
-//     body of that frame (same shapes, kinds, layers and places; bullets and thrown things
-//     flying, the enemies moved to where their crowd walks them), a crowd of the same agents on
+//     body of that frame (as the game's physics built it: shapes, kinds, layers, groups and
+//     places; bullets and thrown things flying, the enemies moved to where their crowd walks them), a crowd of the same agents on
 //     the same navigation mesh walking to the heroine, the same share of path searches (each
 //     enemy every seventh frame) and the heroine's scan (a capsule overlap and a sight ray per
 //     enemy every sixth frame).
@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
@@ -24,24 +23,18 @@
 
 #include "battle/enemies/EnemyController.h"
 #include "battle/heroine/Player.h"
-#include "battle/rooms/Door.h"
-#include "battle/run/GameModeConfigs.h"
-#include "battle/run/OnGameManager.h"
 #include "battle/skills/SkillSelctionManager.h"
 #include "battle/weapons/IBullet.h"
+#include "bench/BattleScene.h"
 #include "bench/StepTiming.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/SceneManager.h"
 #include "platform/nav/NavCrowd.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavigationSystem.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/CapsuleCollider.h"
-#include "platform/physics/CharacterController.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/physics/SphereCollider.h"
 
 namespace {
 
@@ -51,7 +44,7 @@ constexpr int kEnemies = 200;
 constexpr int kBullets = 300;
 constexpr int kWarmUp = 150;
 constexpr int kFrames = 600;
-constexpr float kFrame = 0.02f;
+constexpr float kFrame = bench::kFixedStep;
 constexpr int kPathCycle = 7;
 constexpr int kScanCycle = 6;
 const char* const kEnemyTemplates[] = {"Battle/Enemies/Melee0", "Battle/Enemies/Melee1", "Battle/Enemies/Melee2",
@@ -69,28 +62,14 @@ engine::Quat RandomYaw(std::mt19937& rng) {
 
 // The game side: the first level set up as a challenge run at its busiest.
 struct HeaviestFrame {
-  std::filesystem::path data = std::filesystem::temp_directory_path() / "bench-frame";
-  std::unique_ptr<engine::Engine> eng;
+  bench::BattleScene scene{"bench-frame", "00_00", GAME_MODE::Challenge};
+  engine::Engine* eng = scene.eng.get();
   std::vector<IBullet*> bullets;
   std::vector<EnemyController*> enemies;
   std::mt19937 rng{11};
 
   HeaviestFrame() {
-    std::filesystem::remove_all(data);
-    engine::EngineConfig cfg;
-    cfg.dataDir = data.string();
-    cfg.seed = 7;
-    eng = std::make_unique<engine::Engine>(cfg);
-    GameModeConfigs::Instance()->SetupCurrentMode(GAME_MODE::Challenge);
-    std::string error;
-    if (!engine::SceneManager::LoadScene("00_00", &error)) std::fprintf(stderr, "bench: %s\n", error.c_str());
-    eng->RunFrames(2, kFrame);
-    for (Door* door : eng->FindObjectsOfType<Door>()) door->Open();
-    OnGameManager* game = OnGameManager::Instance();
-    game->GamePrepare();
-    eng->RunFrames(40, kFrame);
-    game->GameStart();
-    eng->RunFrames(1, kFrame);
+    scene.StartRun();
     Player& hero = *Player::Instance();
     hero.transform().SetPosition({0, 0, 16});
     // She must outlive the measurement: hits are ignored, she stands and fights.
@@ -117,10 +96,6 @@ struct HeaviestFrame {
     }
     Relaunch();
     eng->RunFrames(kWarmUp, kFrame);
-  }
-  ~HeaviestFrame() {
-    eng.reset();
-    std::filesystem::remove_all(data);
   }
 
   // Bullets whose flight ended start a new one near her.
@@ -163,20 +138,14 @@ struct RawLibrary {
     mesh = engine::NavigationSystem::Get().mesh();
     if (mesh) crowd = std::make_unique<engine::NavCrowd>(*mesh);
     for (engine::Collider* c : engine::FindObjectsOfType<engine::Collider>()) {
-      if (!c->IsActiveAndEnabled()) continue;
-      engine::BodyDesc d;
-      if (!Shape(*c, d)) continue;
+      if (!c->IsActiveAndEnabled() || c->body() == engine::kNoBody) continue;
+      // The body the game's physics built for it (shape, kind, layer, group), where it stands.
+      engine::BodyDesc d = c->builtBody();
       const engine::Transform& t = c->transform();
       d.position = t.position();
       d.rotation = t.rotation();
-      d.isTrigger = c->isTrigger;
-      d.layer = c->gameObject().layer();
-      const engine::Rigidbody* rb = c->attachedRigidbody();
       auto* agent = c->GetComponent<engine::NavMeshAgent>();
-      d.kind = agent || (rb && rb->isKinematic) || dynamic_cast<engine::CharacterController*>(c)
-                   ? engine::BodyKind::Kinematic
-                   : rb ? engine::BodyKind::Dynamic : engine::BodyKind::Static;
-      d.useGravity = rb && rb->useGravity;
+      if (agent) d.kind = engine::BodyKind::Kinematic;
       const engine::BodyId id = world.Create(d);
       if (agent && crowd) {
         const engine::AgentId a = crowd->AddAgent(d.position, agent->radius, agent->speed, agent->acceleration,
@@ -186,36 +155,13 @@ struct RawLibrary {
           walkers.push_back({id, a});
         }
       } else if (d.kind == engine::BodyKind::Dynamic) {
-        const engine::Vec3 v = rb->velocity();
+        const engine::Rigidbody* rb = c->attachedRigidbody();
+        const engine::Vec3 v = rb ? rb->velocity() : engine::Vec3{};
         movers.push_back({id, v.SqrMagnitude() > 0 ? v : t.forward() * 20.0f});
         world.SetVelocity(id, movers.back().velocity);
       }
     }
     for (int i = 0; i < 60; ++i) Step();
-  }
-
-  static bool Shape(const engine::Collider& c, engine::BodyDesc& d) {
-    const engine::Vec3 s = c.transform().lossyScale();
-    d.center = engine::Vec3::Scale(c.center, s);
-    if (auto* box = dynamic_cast<const engine::BoxCollider*>(&c)) {
-      d.shape = engine::ShapeKind::Box;
-      d.halfExtents = engine::Vec3::Scale(box->size, s) * 0.5f;
-    } else if (auto* sphere = dynamic_cast<const engine::SphereCollider*>(&c)) {
-      d.shape = engine::ShapeKind::Sphere;
-      d.radius = sphere->radius * std::max({s.x, s.y, s.z});
-    } else if (auto* capsule = dynamic_cast<const engine::CapsuleCollider*>(&c)) {
-      d.shape = engine::ShapeKind::Capsule;
-      d.radius = capsule->radius * std::max(s.x, s.z);
-      d.height = capsule->height * s.y;
-      d.axis = static_cast<engine::CapsuleAxis>(std::clamp(capsule->direction, 0, 2));
-    } else if (auto* controller = dynamic_cast<const engine::CharacterController*>(&c)) {
-      d.shape = engine::ShapeKind::Capsule;
-      d.radius = controller->radius;
-      d.height = controller->height;
-    } else {
-      return false;
-    }
-    return true;
   }
 
   double Step() {

@@ -197,13 +197,12 @@ void Engine::AddSystem(std::unique_ptr<EngineSystem> system) {
 // ---------------------------------------------------------------- hierarchy
 
 void Engine::ForEachObject(const std::function<void(GameObject&)>& fn) const {
-  std::function<void(GameObject&)> walk = [&](GameObject& go) {
-    fn(go);
-    for (size_t i = 0; i < go.children_.size(); ++i) walk(*go.children_[i]);
-  };
-  for (const auto& s : scenes_)
-    for (size_t i = 0; i < s->roots_.size(); ++i) walk(*s->roots_[i]);
-  for (size_t i = 0; i < keptScene_->roots_.size(); ++i) walk(*keptScene_->roots_[i]);
+  VisitObjects(
+      [&](GameObject& go) {
+        fn(go);
+        return false;
+      },
+      false);
 }
 
 void Engine::AddRoot(Scene& scene, std::unique_ptr<GameObject> go) {
@@ -231,6 +230,11 @@ std::unique_ptr<GameObject> Engine::DetachObject(GameObject& go) {
 
 void Engine::Propagate(GameObject& go, bool nowActive) {
   if (go.activeInHierarchy_ == nowActive) return;
+  struct Depth {
+    int& n;
+    explicit Depth(int& d) : n(++d) {}
+    ~Depth() { --n; }
+  } depth(propagating_);
   go.activeInHierarchy_ = nowActive;
   if (nowActive) {
     for (size_t i = 0; i < go.components_.size(); ++i) {

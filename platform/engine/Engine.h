@@ -128,6 +128,10 @@ class Engine {
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
   // Visits every object of the loaded scenes (kept objects included), depth first.
   void ForEachObject(const std::function<void(GameObject&)>& fn) const;
+  // The same walk, until `visit` returns true (then true); with activeOnly it may leave out
+  // objects inactive in the hierarchy.
+  template <class F>
+  bool VisitObjects(F&& visit, bool activeOnly) const;
   Scene& activeScene() const { return *activeScene_; }
   Scene& keptScene() const { return *keptScene_; }
   const std::vector<std::unique_ptr<Scene>>& loadedScenes() const { return scenes_; }
@@ -196,6 +200,8 @@ class Engine {
   void AddRoot(Scene& scene, std::unique_ptr<GameObject> go);
   std::unique_ptr<GameObject> DetachObject(GameObject& go);
   void Propagate(GameObject& go, bool nowActive);
+  template <class F>
+  static bool VisitTree(GameObject& go, F& visit, bool activeOnly);
   void AwakeComponent(Component& c);
   void ActivateComponent(Component& c);
   void DeactivateComponent(Component& c);
@@ -240,6 +246,7 @@ class Engine {
   std::unique_ptr<Scene> keptScene_;
   Scene* activeScene_ = nullptr;
 
+  int propagating_ = 0;  // depth of Propagate calls under way
   std::vector<Component*> active_;
   size_t activeHoles_ = 0;
   std::vector<Component*> pendingStart_;
@@ -261,28 +268,53 @@ class Engine {
   std::unique_ptr<LoadState> loads_;
 };
 
+template <class F>
+bool Engine::VisitTree(GameObject& go, F& visit, bool activeOnly) {
+  if (activeOnly && !go.activeInHierarchy_) return false;
+  if (visit(go)) return true;
+  for (size_t i = 0; i < go.children_.size(); ++i)
+    if (VisitTree(*go.children_[i], visit, activeOnly)) return true;
+  return false;
+}
+
+template <class F>
+bool Engine::VisitObjects(F&& visit, bool activeOnly) const {
+  // Below an inactive object everything is inactive, except while an object is being switched
+  // off: its hooks run before its children are, so the searches made then see them all.
+  activeOnly = activeOnly && propagating_ == 0;
+  for (const auto& s : scenes_)
+    for (size_t i = 0; i < s->roots_.size(); ++i)
+      if (VisitTree(*s->roots_[i], visit, activeOnly)) return true;
+  for (size_t i = 0; i < keptScene_->roots_.size(); ++i)
+    if (VisitTree(*keptScene_->roots_[i], visit, activeOnly)) return true;
+  return false;
+}
+
 template <class T>
 std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
   std::vector<T*> out;
-  ForEachObject([&](GameObject& go) {
-    if (!includeInactive && !go.activeInHierarchy()) return;
-    for (const auto& c : go.Components())
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-  });
+  VisitObjects(
+      [&](GameObject& go) {
+        if (!includeInactive && !go.activeInHierarchy()) return false;
+        for (const auto& c : go.Components())
+          if (auto* t = ComponentAs<T>(c.get())) out.push_back(t);
+        return false;
+      },
+      !includeInactive);
   return out;
 }
 
 template <class T>
 T* Engine::FindObjectOfType(bool includeInactive) const {
   T* found = nullptr;
-  ForEachObject([&](GameObject& go) {
-    if (found || (!includeInactive && !go.activeInHierarchy())) return;
-    for (const auto& c : go.Components())
-      if (auto* t = dynamic_cast<T*>(c.get())) {
-        found = t;
-        return;
-      }
-  });
+  VisitObjects(
+      [&](GameObject& go) {
+        if (!includeInactive && !go.activeInHierarchy()) return false;
+        for (const auto& c : go.Components())
+          if ((found = ComponentAs<T>(c.get()))) return true;
+        return false;
+      },
+      !includeInactive);
   return found;
 }
 

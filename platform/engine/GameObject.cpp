@@ -97,34 +97,43 @@ Component& GameObject::Attach(std::unique_ptr<Component> c, const ComponentType*
 GameObject* GameObject::Find(const std::string& nameOrPath) {
   GameObject* found = nullptr;
   bool isPath = nameOrPath.find('/') != std::string::npos;
-  Engine::Current().ForEachObject([&](GameObject& go) {
-    if (found || !go.activeInHierarchy_ || go.hidden_) return;
-    if (isPath) {
-      if (go.parent_) return;
-      size_t slash = nameOrPath.find('/');
-      if (go.name_ != nameOrPath.substr(0, slash)) return;
-      Transform* t = go.transform_.Find(nameOrPath.substr(slash + 1));
-      if (t && t->gameObject().activeInHierarchy_) found = &t->gameObject();
-    } else if (go.name_ == nameOrPath) {
-      found = &go;
-    }
-  });
+  Engine::Current().VisitObjects(
+      [&](GameObject& go) {
+        if (!go.activeInHierarchy_ || go.hidden_) return false;
+        if (isPath) {
+          if (go.parent_) return false;
+          size_t slash = nameOrPath.find('/');
+          if (go.name_ != nameOrPath.substr(0, slash)) return false;
+          Transform* t = go.transform_.Find(nameOrPath.substr(slash + 1));
+          if (t && t->gameObject().activeInHierarchy_) found = &t->gameObject();
+        } else if (go.name_ == nameOrPath) {
+          found = &go;
+        }
+        return found != nullptr;
+      },
+      true);
   return found;
 }
 
 GameObject* GameObject::FindWithTag(const std::string& tag) {
   GameObject* found = nullptr;
-  Engine::Current().ForEachObject([&](GameObject& go) {
-    if (!found && go.activeInHierarchy_ && go.tag_ == tag) found = &go;
-  });
+  Engine::Current().VisitObjects(
+      [&](GameObject& go) {
+        if (go.activeInHierarchy_ && go.tag_ == tag) found = &go;
+        return found != nullptr;
+      },
+      true);
   return found;
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& tag) {
   std::vector<GameObject*> out;
-  Engine::Current().ForEachObject([&](GameObject& go) {
-    if (go.activeInHierarchy_ && go.tag_ == tag) out.push_back(&go);
-  });
+  Engine::Current().VisitObjects(
+      [&](GameObject& go) {
+        if (go.activeInHierarchy_ && go.tag_ == tag) out.push_back(&go);
+        return false;
+      },
+      true);
   return out;
 }
 

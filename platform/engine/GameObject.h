@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/Object.h"
@@ -107,6 +109,23 @@ namespace engine {
 
 const ComponentType* FindComponentType(const std::type_info& type);
 
+// The component as a T, or null: dynamic_cast, with the answer remembered per concrete class.
+// A failing dynamic_cast walks the class's whole base graph comparing type names as strings
+// (the game's classes live in a shared library), and the lookups below and the scene-wide
+// searches ask it of every component they pass, most of which are not what they look for.
+template <class T>
+T* ComponentAs(Component* c) {
+  if constexpr (std::is_base_of_v<T, Component>) {
+    return c;
+  } else {
+    thread_local std::unordered_map<const std::type_info*, bool> isT;
+    const std::type_info* concrete = &typeid(*c);
+    auto it = isT.find(concrete);
+    if (it == isT.end()) it = isT.emplace(concrete, dynamic_cast<T*>(c) != nullptr).first;
+    return it->second ? dynamic_cast<T*>(c) : nullptr;
+  }
+}
+
 template <class T, class... Args>
 T& GameObject::AddComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
@@ -119,7 +138,7 @@ T& GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
   for (const auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    if (auto* t = ComponentAs<T>(c.get())) return t;
   return nullptr;
 }
 
@@ -127,7 +146,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> out;
   for (const auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    if (auto* t = ComponentAs<T>(c.get())) out.push_back(t);
   return out;
 }
 
@@ -135,7 +154,7 @@ template <class T>
 void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const {
   if (!includeInactive && !activeInHierarchy_) return;
   for (const auto& c : components_) {
-    if (auto* t = dynamic_cast<T*>(c.get())) {
+    if (auto* t = ComponentAs<T>(c.get())) {
       out.push_back(t);
       if (firstOnly) return;
     }

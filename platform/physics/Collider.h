@@ -32,6 +32,8 @@ class Collider : public Component {
   Rigidbody* attachedRigidbody() const;
   // The world's body while the collider is in the world; kNoBody otherwise.
   BodyId body() const { return body_; }
+  // What that body was last built from: shape in world units, kind, layer, group, trigger.
+  const BodyDesc& builtBody() const { return built_; }
 
   void OnActivated() override;
   void OnDeactivated() override;
