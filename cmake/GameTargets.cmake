@@ -65,13 +65,25 @@ function(game_tests name)
     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy" ENVIRONMENT_MODIFICATION "SDL_AUDIODRIVER=set:dummy")
 endfunction()
 
+# A benchmark links the game statically in an optimised build, where its figures are taken. The
+# sanitizer build only proves that it still builds, so there it links the one shared
+# library like the tests: a static sanitizer link of the whole game is most of a gigabyte and a
+# long link per benchmark.
+function(game_link_bench target)
+  if(GAME_SANITIZE)
+    game_link_shared(${target})
+  else()
+    game_link_all(${target})
+  endif()
+endfunction()
+
 function(game_bench name)
   cmake_parse_arguments(GB "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${GB_SOURCES})
   if(GB_LIBS)
     target_link_libraries(${name} PRIVATE ${GB_LIBS})
   else()
-    game_link_all(${name})
+    game_link_bench(${name})
   endif()
   target_link_libraries(${name} PRIVATE benchmark::benchmark benchmark::benchmark_main)
 endfunction()

@@ -1,41 +1,22 @@
 #include "battle/results/GameLosePopup.h"
 
-#include "battle/heroine/Player.h"
 #include "battle/hud/GamePanel.h"
 #include "battle/results/RunReward.h"
 #include "battle/results/RunRetry.h"
-#include "battle/run/GameModeConfigs.h"
 #include "battle/run/OnGameManager.h"
-#include "data/DataManager.h"
 #include "data/GlobalConfig.h"
 #include "data/LevelsConfig.h"
 #include "data/UserData.h"
-#include "services/AdsManager.h"
-#include "services/ComponentExtension.h"
-#include "services/LoadingPanel.h"
 #include "services/NumberExtension.h"
-#include "services/SoundManager.h"
 
 ENGINE_REGISTER_COMPONENT(GameLosePopup)
 
-namespace {
-
-GAME_MODE Mode() { return GameModeConfigs::Instance()->game_mode; }
-UserData* User() { return DataManager::Instance()->userData.Get(); }
-void Click() {
-  if (SoundManager::HasInstance()) SoundManager::Instance()->PlayGameButton();
-}
-
-}  // namespace
+using result_popup::Mode;
+using result_popup::User;
 
 void GameLosePopup::Describe(engine::Fields<GameLosePopup>& f) {
-  PopupUI::Describe(f);
-  f("txtTimeScore", &GameLosePopup::txtTimeScore)("txtEnemiesCount", &GameLosePopup::txtEnemiesCount)(
-      "txtLevel", &GameLosePopup::txtLevel)("btnHome", &GameLosePopup::btnHome)("btnRetry", &GameLosePopup::btnRetry)(
-      "btnClaimX2", &GameLosePopup::btnClaimX2)("itemOrigin", &GameLosePopup::itemOrigin)(
-      "content", &GameLosePopup::content)("expSprite", &GameLosePopup::expSprite)(
-      "piggyBoard", &GameLosePopup::piggyBoard)("handAnim", &GameLosePopup::handAnim)(
-      "timeAnimItem", &GameLosePopup::timeAnimItem)("delay", &GameLosePopup::delay);
+  ResultPopupBase::Describe(f);
+  f("btnRetry", &GameLosePopup::btnRetry)("handAnim", &GameLosePopup::handAnim);
 }
 
 void GameLosePopup::OnCreated() {
@@ -52,33 +33,17 @@ void GameLosePopup::OnCreated() {
   percen_reward = RunReward::LoseProgress(game->currentRoomID, static_cast<int>(game->rooms.size()));
   const int f = LevelsConfig::Instance()->GetFormularForEnemy();
   const EndLevelRewardRemoteConfig r = RunReward::EndLevelReward();
-  const int p = Player::HasInstance() && Player::Instance()->playerData ? Player::Instance()->playerData->CoinPerCent : 0;
+  const int p = result_popup::CoinPercent();
   reward.totalExp = RunReward::LoseExp(r, f, percen_reward);
   reward.totalCoin = RunReward::LoseCoin(RunReward::EndLevelCoins(), r, f, p, percen_reward);
-  reward.SetTiles(itemOrigin.Get(), content ? &content->transform() : nullptr);
+  ConnectCommon();
   if (btnRetry) btnRetry->onClick.Connect(this, [this] { OnReTryButtonClicked(); });
-  if (btnHome) btnHome->onClick.Connect(this, [this] { OnHomeButtonClicked(); });
-  if (btnClaimX2) btnClaimX2->onClick.Connect(this, [this] { OnClaimX2ButtonClicked(); });
-}
-
-void GameLosePopup::WillShowContent() {
-  SetupUI();
-  SetupContentReward();
 }
 
 void GameLosePopup::SetupUI() {
-  if (txtEnemiesCount) txtEnemiesCount->SetText(std::to_string(OnGameManager::Instance()->killedEnemy));
-  GamePanel* hud = GamePanel::HasInstance() ? GamePanel::Instance() : nullptr;
-  if (txtTimeScore) {
-    if (Mode() == GAME_MODE::Challenge)
-      txtTimeScore->SetText(NumberExtension::FormatTimer(GamePanel::kChallengeSeconds - (hud ? hud->getTimer() : 0)));
-    else if (hud && hud->txtTimer)
-      txtTimeScore->SetText(hud->txtTimer->text);
-  }
-  if (txtLevel) {
-    txtLevel->SetText(LevelsConfig::Instance()->GetLevelNameForDisplay());
-    txtLevel->gameObject().SetActive(GameModeConfigs::Instance()->isMainMode);
-  }
+  const float played = GamePanel::HasInstance() ? GamePanel::Instance()->getTimer() : 0;
+  result_popup::ShowFigures(txtEnemiesCount.Get(), txtLevel.Get(), txtTimeScore.Get(),
+                            NumberExtension::FormatTimer(GamePanel::kChallengeSeconds - played));
 }
 
 void GameLosePopup::SetupContentReward() {
@@ -91,45 +56,18 @@ void GameLosePopup::SetupContentReward() {
 
 void GameLosePopup::DidShowContent() {
   isReady = true;
-  StartRoutine(ResultReward::TileSequence(reward.listUI, delay, timeAnimItem));
-  if (AdsManager::HasInstance()) AdsManager::Instance()->ShowInterstitial([](bool) {}, "");
-  UserData* user = User();
-  if (piggyBoard && user && user->PiggyBankProcess() != 1.0f)
-    ComponentExtension::ActionWaitForSeconds(*this, kPiggyDelay, [this] {
-      if (piggyBoard) piggyBoard->SetActive(true);
-    });
+  ResultPopupBase::DidShowContent();
 }
 
 void GameLosePopup::OnReTryButtonClicked() {
   if (!isReady || left_) return;
   if (!RunRetry::Start()) return;
   // Spent once: a second tap before the scene has changed does nothing.
-  left_ = true;
-  Click();
-  OnClaimComplete(false);
+  Leave();
 }
 
 void GameLosePopup::OnHomeButtonClicked() {
-  if (left_) return;
-  left_ = true;
-  Click();
-  OnClaimComplete(false);
-  LoadingPanel::Instance()->GotoScene("Home", [] {
-    if (AdsManager::HasInstance()) AdsManager::Instance()->HideBanner();
-  });
+  if (Leave()) result_popup::GoHome();
 }
 
-void GameLosePopup::OnClaimX2ButtonClicked() {
-  Click();
-  if (isClamed || left_ || !AdsManager::HasInstance()) return;
-  engine::Ref<GameLosePopup> self(this);
-  AdsManager::Instance()->ShowRewardedVideo(kDoublePlacement, [self](bool earned) {
-    GameLosePopup* p = self.Get();
-    if (!p || !earned || p->isClamed) return;
-    p->OnClaimComplete(true);
-    p->isClamed = true;
-    if (p->btnClaimX2)
-      if (auto* img = p->btnClaimX2->GetComponent<engine::Image>()) img->color = engine::Color{0.5f, 0.5f, 0.5f, 1};
-    p->reward.DoubleTiles(false);
-  });
-}
+void GameLosePopup::OnClaimX2ButtonClicked() { ClaimTwice(kDoublePlacement, isClamed, false); }

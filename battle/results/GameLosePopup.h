@@ -3,39 +3,22 @@
 // level again, for the mode's energy), or claims twice after a video. Each way out acts once.
 #pragma once
 
-#include "battle/results/ResultReward.h"
-#include "framework/PopupUI.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
+#include "battle/results/ResultPopup.h"
 
-class GameLosePopup : public PopupUI<GameLosePopup> {
+class GameLosePopup : public ResultPopupBase<GameLosePopup> {
  public:
-  static constexpr float kPiggyDelay = 1;
   static constexpr const char* kSource = "level_fail";
   static constexpr const char* kDoublePlacement = "lose_claimx2";
 
-  engine::Ref<engine::Text> txtTimeScore;
-  engine::Ref<engine::Text> txtEnemiesCount;
-  engine::Ref<engine::Text> txtLevel;
-  engine::Ref<engine::Button> btnHome;
   engine::Ref<engine::Button> btnRetry;
-  engine::Ref<engine::Button> btnClaimX2;
-  engine::Ref<ItemPackRewardUI> itemOrigin;
-  engine::Ref<engine::GameObject> content;
-  std::string expSprite;
-  engine::Ref<engine::GameObject> piggyBoard;
   engine::Ref<engine::GameObject> handAnim;
-  float timeAnimItem = 0.3f;
-  float delay = 0.3f;
   bool isReady = false;
   bool isClamed = false;
   float percen_reward = 1;
-  ResultReward reward;
 
   static void Describe(engine::Fields<GameLosePopup>& f);
 
   void OnCreated() override;
-  void WillShowContent() override;
   void DidShowContent() override;
 
   void SetupUI();
@@ -44,9 +27,4 @@ class GameLosePopup : public PopupUI<GameLosePopup> {
   void OnReTryButtonClicked();
   void OnHomeButtonClicked();
   void OnClaimX2ButtonClicked();
-
-  bool HasLeft() const { return left_; }
-
- private:
-  bool left_ = false;
 };

@@ -1,40 +1,22 @@
 #include "battle/results/GameWinPopup.h"
 
-#include "battle/heroine/Player.h"
-#include "battle/hud/GamePanel.h"
 #include "battle/results/ChallengeStates.h"
 #include "battle/results/RunReward.h"
-#include "battle/run/GameModeConfigs.h"
 #include "battle/run/OnGameManager.h"
-#include "data/DataManager.h"
 #include "data/GlobalConfig.h"
 #include "data/LevelsConfig.h"
 #include "data/UserData.h"
-#include "services/AdsManager.h"
-#include "services/ComponentExtension.h"
 #include "services/LoadingPanel.h"
 #include "services/NumberExtension.h"
-#include "services/SoundManager.h"
 
 ENGINE_REGISTER_COMPONENT(GameWinPopup)
 
-namespace {
-
-GAME_MODE Mode() { return GameModeConfigs::Instance()->game_mode; }
-UserData* User() { return DataManager::Instance()->userData.Get(); }
-void Click() {
-  if (SoundManager::HasInstance()) SoundManager::Instance()->PlayGameButton();
-}
-
-}  // namespace
+using result_popup::Mode;
+using result_popup::User;
 
 void GameWinPopup::Describe(engine::Fields<GameWinPopup>& f) {
-  PopupUI::Describe(f);
-  f("txtTimeScore", &GameWinPopup::txtTimeScore)("txtEnemiesCount", &GameWinPopup::txtEnemiesCount)(
-      "txtLevel", &GameWinPopup::txtLevel)("btnHome", &GameWinPopup::btnHome)("btnNextLevel", &GameWinPopup::btnNextLevel)(
-      "btnClaimX2", &GameWinPopup::btnClaimX2)("itemOrigin", &GameWinPopup::itemOrigin)("content", &GameWinPopup::content)(
-      "expSprite", &GameWinPopup::expSprite)("piggyBoard", &GameWinPopup::piggyBoard)(
-      "timeAnimItem", &GameWinPopup::timeAnimItem)("delay", &GameWinPopup::delay);
+  ResultPopupBase::Describe(f);
+  f("btnNextLevel", &GameWinPopup::btnNextLevel);
 }
 
 void GameWinPopup::OnCreated() {
@@ -45,35 +27,19 @@ void GameWinPopup::OnCreated() {
   UserData* user = User();
   const bool canGoOn = user && user->CurrentEnergy() >= kNextLevelEnergy && GameModeConfigs::Instance()->isMainMode;
   if (btnNextLevel) btnNextLevel->gameObject().SetActive(canGoOn);
-  if (btnHome) btnHome->onClick.Connect(this, [this] { OnHomeButtonClicked(); });
+  ConnectCommon();
   if (btnNextLevel) btnNextLevel->onClick.Connect(this, [this] { OnNextLevelButtonClicked(); });
-  if (btnClaimX2) btnClaimX2->onClick.Connect(this, [this] { OnClaimX2ButtonClicked(); });
   // The won level is recorded by now, so F already names the position after it.
   const int f = LevelsConfig::Instance()->GetFormularForEnemy();
   const EndLevelRewardRemoteConfig r = RunReward::EndLevelReward();
-  const int p = Player::HasInstance() && Player::Instance()->playerData ? Player::Instance()->playerData->CoinPerCent : 0;
+  const int p = result_popup::CoinPercent();
   reward.totalExp = RunReward::WinExp(r, f);
   reward.totalCoin = RunReward::WinCoin(RunReward::EndLevelCoins(), r, f, p);
   reward.totalCash = 0;
-  reward.SetTiles(itemOrigin.Get(), content ? &content->transform() : nullptr);
-}
-
-void GameWinPopup::WillShowContent() {
-  SetupUI();
-  SetupContentReward();
 }
 
 void GameWinPopup::SetupUI() {
-  if (txtEnemiesCount) txtEnemiesCount->SetText(std::to_string(OnGameManager::Instance()->killedEnemy));
-  if (txtTimeScore) {
-    if (Mode() == GAME_MODE::Challenge) txtTimeScore->SetText(NumberExtension::FormatTimer(0));
-    else if (GamePanel::HasInstance() && GamePanel::Instance()->txtTimer)
-      txtTimeScore->SetText(GamePanel::Instance()->txtTimer->text);
-  }
-  if (txtLevel) {
-    txtLevel->SetText(LevelsConfig::Instance()->GetLevelNameForDisplay());
-    txtLevel->gameObject().SetActive(GameModeConfigs::Instance()->isMainMode);
-  }
+  result_popup::ShowFigures(txtEnemiesCount.Get(), txtLevel.Get(), txtTimeScore.Get(), NumberExtension::FormatTimer(0));
 }
 
 void GameWinPopup::SetupContentReward() {
@@ -113,56 +79,26 @@ void GameWinPopup::DailyTiles() {
   if (d.valueBookRandom != 0) reward.DrawBooks(d.valueBookRandom);
 }
 
-void GameWinPopup::DidShowContent() {
-  StartRoutine(ResultReward::TileSequence(reward.listUI, delay, timeAnimItem));
-  if (AdsManager::HasInstance()) AdsManager::Instance()->ShowInterstitial([](bool) {}, "");
-  UserData* user = User();
-  if (piggyBoard && user && user->PiggyBankProcess() != 1.0f)
-    ComponentExtension::ActionWaitForSeconds(*this, kPiggyDelay, [this] {
-      if (piggyBoard) piggyBoard->SetActive(true);
-    });
-}
-
 void GameWinPopup::OnHomeButtonClicked() {
-  // A second tap before the scene has changed would pay the claim twice.
-  if (left_) return;
-  left_ = true;
-  Click();
-  OnClaimComplete(false);
+  if (!Leave()) return;
   if (Mode() == GAME_MODE::Challenge) {
     const ModelChallengePlay played = GlobalConfig::Instance()->challengePlayed;
     ChallengeStates::Raise(played.stage, played.typeMode, ChallengeStateMode::Completed);
     if (played.typeMode == 0 || played.typeMode == 1)
       ChallengeStates::Raise(played.stage, played.typeMode + 1, ChallengeStateMode::Unlocked);
   }
-  LoadingPanel::Instance()->GotoScene("Home", [] {
-    if (AdsManager::HasInstance()) AdsManager::Instance()->HideBanner();
-  });
+  result_popup::GoHome();
 }
 
 void GameWinPopup::OnNextLevelButtonClicked() {
   UserData* user = User();
   if (left_ || !user || user->CurrentEnergy() < kNextLevelEnergy) return;
-  left_ = true;
   user->SetCurrentEnergy(user->CurrentEnergy() - kNextLevelEnergy);
-  Click();
-  OnClaimComplete(false);
+  Leave();
   LoadingPanel::Instance()->GotoScene(LevelsConfig::Instance()->GetLevelSceneName(),
                                       [] { OnGameManager::Instance()->GamePrepare(); });
 }
 
 void GameWinPopup::OnClaimX2ButtonClicked() {
-  Click();
-  if (isClaim || left_ || !AdsManager::HasInstance()) return;
-  engine::Ref<GameWinPopup> self(this);
-  AdsManager::Instance()->ShowRewardedVideo(kDoublePlacement, [self](bool earned) {
-    GameWinPopup* p = self.Get();
-    if (!p || !earned || p->isClaim) return;
-    p->OnClaimComplete(true);
-    p->isClaim = true;
-    if (p->btnClaimX2)
-      if (auto* img = p->btnClaimX2->GetComponent<engine::Image>()) img->color = engine::Color{0.5f, 0.5f, 0.5f, 1};
-    p->reward.DoubleTiles(true);
-    GlobalConfig::Instance()->SetProgressQuest(QUESTTYPE::Daily, "Daily_12", 1);
-  });
+  ClaimTwice(kDoublePlacement, isClaim, true, [] { GlobalConfig::Instance()->SetProgressQuest(QUESTTYPE::Daily, "Daily_12", 1); });
 }

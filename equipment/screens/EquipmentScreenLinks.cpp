@@ -1,6 +1,7 @@
 #include "equipment/screens/EquipmentScreenLinks.h"
 
 #include "framework/UIHelper.h"
+#include "home/offers/CharacterUnlockPopup.h"
 #include "home/shop/ShopLinks.h"
 
 std::function<void(int, int, bool, int)> EquipmentScreenLinks::directDailyShop;
@@ -14,7 +15,7 @@ void EquipmentScreenLinks::Reset() {
     if (type == kShortCoin) ShopLinks::shortfall(0, shortfall);
     else UIHelper::ShowSmallMessage("You need " + std::to_string(shortfall) + " more design books");
   };
-  showCharacterUnlock = [](CharacterID) {};
+  showCharacterUnlock = [](CharacterID id) { CharacterUnlockPopup::Open(id); };
   tutorialSetItemParam = [](IEquipment&, int) {};
 }
 

@@ -1,9 +1,15 @@
-// The newbie, infinity and no-ads popups: what they show, their prices, and what taking them does.
+// The newbie, infinity, no-ads and character popups: what they show, their prices, and what taking them does.
 #include <gtest/gtest.h>
 
+#include "battle/heroine/PlayerCostume.h"
+#include "data/CharacterQuirkConfig.h"
 #include "data/GlobalConfig.h"
+#include "data/LevelsConfig.h"
 #include "data/RemoteConfig.h"
+#include "equipment/screens/EquipmentPanel.h"
+#include "equipment/screens/EquipmentPopup.h"
 #include "framework/UIHelper.h"
+#include "home/offers/CharacterUnlockPopup.h"
 #include "home/offers/IAPHelper.h"
 #include "home/offers/InfinityPackPopup.h"
 #include "home/offers/NewbiePackPopup.h"
@@ -116,6 +122,92 @@ TEST(OfferPopupsTest, ThePiggyBankIsSoldOnlyFullAndAtItsLevel) {
   EXPECT_EQ(w.User().PiggyBankLevel(), 3);
   EXPECT_FLOAT_EQ(w.User().PiggyBankProcess(), 0);
   EXPECT_EQ(PiggyBankPopup::instance(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The character offer, opened as the player opens it: from the second character's button on the
+// equipment tab, once the stage that unlocks her is cleared.
+class Characters : public Popups {
+ public:
+  void Start() {
+    ASSERT_NO_FATAL_FAILURE(Popups::Start());
+    LevelsConfig::Instance()->SetCleardStage(Config().scriptable.GetStageUnlockRequirement(CharacterID::Cassia));
+    BottomUI::Instance()->SwitchTab(BottomButtonCustomIdentity::Equipment);
+    Frames(5);
+  }
+  static CharacterQuirkConfig& Config() { return *GlobalConfig::Instance()->charactersQuirk; }
+  static EquipmentPopup& Header() { return *EquipmentPanel::Instance()->equipmentPopup; }
+  static PlayerCostume& TabModel() { return *EquipmentPanel::Instance()->GetPlayerCostume(); }
+  CharacterUnlockPopup* OpenCassia() {
+    Header().characterIcons.at(1)->self->Press();
+    Frames(30);
+    return CharacterUnlockPopup::instance();
+  }
+  static bool Shown(const engine::Ref<engine::Button>& b) { return b && b->gameObject().activeSelf(); }
+  static bool ModelViewShown() { return Header().modelView->activeSelf(); }
+};
+
+TEST(CharacterUnlockPopupTest, TheSecondCharacterIsShownWithWhatSheAddsAndHerPrice) {
+  Characters w;
+  ASSERT_NO_FATAL_FAILURE(w.Start());
+  CharacterUnlockPopup* popup = w.OpenCassia();
+  ASSERT_NE(popup, nullptr);
+  const CharacterQuirkAsset& asset = Characters::Config().scriptable;
+  EXPECT_EQ(popup->characterID, CharacterID::Cassia);
+  EXPECT_EQ(popup->charName->text, asset.GetCharName(CharacterID::Cassia));
+  EXPECT_EQ(popup->specialAbilityInfo->text,
+            "Special Ability\n" + asset.skillDefineDict.at(asset.GetCharacterSpecialtyType(CharacterID::Cassia)) + " +" +
+                std::to_string(asset.GetCharacterSpecialtyValue(CharacterID::Cassia)) + "%");
+  EXPECT_EQ(popup->atkAttribute->text, "+" + std::to_string(asset.GetAddingAtkValueToStats(CharacterID::Cassia)));
+  EXPECT_EQ(popup->hpAttribute->text, "+" + std::to_string(asset.GetAddingHpValueToStats(CharacterID::Cassia)));
+  EXPECT_EQ(popup->price->text, "$4.99");
+  EXPECT_TRUE(Characters::Shown(popup->buyButton));
+  EXPECT_FALSE(Characters::Shown(popup->selectButton));
+  EXPECT_FALSE(Characters::ModelViewShown()) << "the tab's preview makes room";
+  // The popup's own preview shows her.
+  engine::GameObject* preview = engine::GameObject::Find("Popups/CharacterUnlockPopup/Window/Model/Preview");
+  ASSERT_NE(preview, nullptr);
+  EXPECT_TRUE(preview->GetComponent<PlayerCostume>()->girl->activeSelf());
+
+  // Closed without buying: the tab shows the selected character again.
+  popup->closeButton->Press();
+  w.Frames(30);
+  EXPECT_EQ(CharacterUnlockPopup::instance(), nullptr);
+  EXPECT_TRUE(Characters::ModelViewShown());
+  EXPECT_EQ(w.User().CharacterIDSelectedEnum(), CharacterID::Ryder);
+  EXPECT_TRUE(Characters::TabModel().boy->activeSelf());
+  EXPECT_FALSE(Characters::TabModel().girl->activeSelf());
+}
+
+TEST(CharacterUnlockPopupTest, BuyingHerOwnsAndSelectsHerAndOnceOwnedSheIsOnlySelected) {
+  Characters w;
+  ASSERT_NO_FATAL_FAILURE(w.Start());
+  CharacterUnlockPopup* popup = w.OpenCassia();
+  ASSERT_NE(popup, nullptr);
+  popup->buyButton->Press();
+  w.Frames(60);
+  EXPECT_TRUE(Characters::Config().IsBought(CharacterID::Cassia));
+  EXPECT_EQ(w.User().CharacterIDSelectedEnum(), CharacterID::Cassia);
+  EXPECT_EQ(CharacterUnlockPopup::instance(), nullptr);
+  EXPECT_TRUE(Characters::ModelViewShown());
+  EXPECT_TRUE(Characters::TabModel().girl->activeSelf()) << "the tab wears the new character's look";
+  EXPECT_NE(Characters::Header().characterInfo->text.find(std::to_string(
+                Characters::Config().scriptable.GetCharacterSpecialtyValue(CharacterID::Cassia))),
+            std::string::npos);
+
+  // Back to the first character, then the owned one again: Select only, no second purchase.
+  w.User().SetCharacterIDSelectedEnum(CharacterID::Ryder);
+  popup = w.OpenCassia();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(Characters::Shown(popup->selectButton));
+  EXPECT_FALSE(Characters::Shown(popup->buyButton));
+  popup->selectButton->Press();
+  w.Frames(30);
+  EXPECT_EQ(w.User().CharacterIDSelectedEnum(), CharacterID::Cassia);
+  EXPECT_EQ(CharacterUnlockPopup::instance(), nullptr);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "home/shop/ShopPopup.h"
+#include "home/shop/SuperItemInfoPopup.h"
 #include "tests/home/shop/ShopScreens.h"
 
 namespace {
@@ -48,6 +49,23 @@ TEST(ShopScreenTest, APlayerBuysAMetalChestSkipsTheRevealAndOwnsTheItem) {
   w.Frames(30);
   EXPECT_EQ(CaughtItemsPopup::instance(), nullptr);
   EXPECT_EQ(engine::GameObject::Find("Popups")->Children().size(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShopScreenTest, TheSuperItemsAndTheDetailOfOne) {
+  shop_test::Screens w;
+  ASSERT_NO_FATAL_FAILURE(w.LaunchHomeOnScreen());
+  BottomUI::Instance()->SwitchTab(BottomButtonCustomIdentity::Shop);
+  ShopPopup::Instance()->MovePosScroll(ShopPopup::TypePosScroll::IAP_CASH);
+  w.Frames(30);
+  shop_test::Screens::ExpectMatchesReference(w.Shot("shop_super"), "shop_super", kPage);
+  engine::GameObject::Find("Home/Canvas/Pages/Shop/Scroll/Viewport/Content/SuperItems/Tile2/Buy")->GetComponent<engine::Button>()->Press();
+  w.Frames(40);
+  ASSERT_NE(SuperItemInfoPopup::instance(), nullptr);
+  shop_test::Screens::ExpectMatchesReference(w.Shot("super_item_gloves"), "super_item_gloves", {0, 0, 720, 1280});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The shop as the player sees it: the home hub launched on a headless screen, screenshots of a
-// frame, and their comparison with reference images under tests/home/shop/reference. A region
-// can be compared alone, so a reference of the shop page does not depend on the bars around it.
+// frame, and their comparison with reference images under tests/home/shop/reference (or another
+// folder's). A region can be compared alone, so a reference of the shop page does not depend on
+// the bars around it.
 // With SHOP_UPDATE_REFERENCES=1 in the environment the shots become the new references; with
 // SHOP_SHOT_DIR=folder a copy of each shot is kept there.
 #pragma once
@@ -50,8 +51,10 @@ class Screens : public home_test::HomeWorld {
   }
 
   // Compares the region (logical pixels of the 720x1280 screen) of a shot with its reference.
-  static void ExpectMatchesReference(const std::string& shot, const std::string& reference, SDL_Rect region, int tolerance = 4) {
-    const std::string refPath = std::string(GAME_SOURCE_DIR) + "/tests/home/shop/reference/" + reference + ".png";
+  // `folder`: the references' folder under tests/ (the offers' screens keep theirs beside their tests).
+  static void ExpectMatchesReference(const std::string& shot, const std::string& reference, SDL_Rect region, int tolerance = 4,
+                                     const std::string& folder = "home/shop") {
+    const std::string refPath = std::string(GAME_SOURCE_DIR) + "/tests/" + folder + "/reference/" + reference + ".png";
     SDL_Surface* full = Load(shot);
     ASSERT_NE(full, nullptr) << shot;
     SDL_Surface* cut = SDL_CreateRGBSurfaceWithFormat(0, region.w, region.h, 32, SDL_PIXELFORMAT_RGBA32);
