@@ -129,12 +129,55 @@ def escort_level(source):
     return level
 
 
+# The daily hard arena draws each boss once per run: three more beside the first level's three,
+# the same fighters, heavier and in other colours. (new id, source id, health, damage, speed,
+# body colour, detail colour)
+BOSS_VARIANTS = [(3, 0, 5500, 55, 2.6, "#bf360c", "#3e1505"),
+                 (4, 1, 6000, 60, 2.5, "#1a237e", "#0b103a"),
+                 (5, 2, 6500, 65, 2.4, "#33691e", "#ffab00")]
+ENEMIES = os.path.join(ROOT, "templates", "Battle", "Enemies")
+
+
+def boss_variants():
+    names = []
+    for new, source, hp, damage, speed, body, detail in BOSS_VARIANTS:
+        with open(os.path.join(ENEMIES, "Boss%d.json" % source)) as f:
+            # The object's name starts every reference inside it.
+            doc = json.loads(f.read().replace('"EnemyBoss%d' % source, '"EnemyBoss%d' % new))
+        boss = doc["object"]
+        for c in boss["components"]:
+            if c["type"] == "EnemyData":
+                c.update(base_hp=hp, base_damage=damage, Speed=speed)
+            elif c["type"] == "NavMeshAgent":
+                c["speed"] = speed
+
+        def paint(o, colour):
+            for c in o.get("components", []):
+                if c.get("type") == "ShapeRenderer":
+                    c["color"] = colour
+            for child in o.get("children", []):
+                if child["name"] != "Crown":
+                    paint(child, detail)
+        for child in boss["children"]:
+            if child["name"] == "Model":
+                paint(child, body)
+        with open(os.path.join(ENEMIES, "Boss%d.json" % new), "w") as f:
+            json.dump(doc, f, indent=1)
+            f.write("\n")
+        names.append("Battle/Enemies/Boss%d" % new)
+    return names
+
+
 def main():
     with open(os.path.join(ROOT, "scenes", SOURCE + ".json")) as f:
         source = json.load(f)
+    variants = boss_variants()
     # In the first level's order (the popups' root among them).
-    shared = [o for o in source["objects"]
+    shared = [copy.deepcopy(o) for o in source["objects"]
               if o.get("name") in SHARED or ("name" not in o and o.get("template") in SHARED_TEMPLATES)]
+    for o in shared:
+        if o.get("name") == "EnemiesManager":
+            o["components"][0]["Bosses"] += variants
     out = {"Daily": scene(shared, "#2f3b4a", daily()),
            "00": scene(shared, "#34443a", challenge()),
            "01": scene(shared, "#443a34", challenge()),

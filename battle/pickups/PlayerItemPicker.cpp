@@ -145,13 +145,12 @@ void PlayerItemPicker::PickItem(EquipmentPicked e) {
     }
   }
   if (data) {
-    IAttributes& a = data->attributes;
+    // The run's totals move by the ratio of the pickup totals (an item like the worn one changes
+    // nothing), and the record is rebuilt from them: her health and her raises carry over.
     auto carry = [](float value, float before, float after) { return before > 0 ? value * after / before : after; };
-    a.Damage = carry(a.Damage, attackBefore, TotalAttackNewIngamePickupItem());
-    const float health = a.Health;
-    a.MaxHealth = carry(a.MaxHealth, healthBefore, std::trunc(TotalHPNewIngamePickupItem()));
-    a.Armor += static_cast<float>(GetHpSkillArmorPickItemAdded() - armorBefore);
-    a.Health = health;
+    data->runAttack = carry(data->runAttack, attackBefore, TotalAttackNewIngamePickupItem());
+    data->runHealth = carry(data->runHealth, healthBefore, std::trunc(TotalHPNewIngamePickupItem()));
+    data->RebuildFromRunTotals(data->attributes.Armor + static_cast<float>(GetHpSkillArmorPickItemAdded() - armorBefore));
   }
   SetupPlayer();
   if (heroine && !IsAttackKind(e.type) && IsKnownKind(e.type))

@@ -1,7 +1,7 @@
 // The heroine's pickups of a run: each replaces the equipped item of its kind for the rest of
 // the run (its stat and grades, for a gun the gun itself, for the wearable kinds the look). The
-// run's totals live here and in her record: the stored totals that the equipment screens show
-// are left as they are, and the raises her support skills made keep their share.
+// run's totals live in her record, rebuilt from them with her raises kept; the stored totals
+// that the equipment screens show are left as they are.
 #pragma once
 
 #include <optional>

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,9 +54,11 @@ class ModeWorld : public testing::Test {
     eng.Frames(2);
     game = OnGameManager::Instance();
   }
-  void Daily(DAILY_MODE_TYPE type) {
+  // `arena` changes the loaded arena before the run is prepared.
+  void Daily(DAILY_MODE_TYPE type, const std::function<void()>& arena = {}) {
     GlobalConfig::Instance()->modeType = type;
     Load(GAME_MODE::Daily, "Daily");
+    if (arena) arena();
     game->GamePrepare();
     eng.Frames(2);  // the run tells its subscribers in the next frame
     game->GameStart();
@@ -74,20 +77,31 @@ class ModeWorld : public testing::Test {
 
 // ---- the daily director ----
 
-TEST_F(ModeWorld, DailyHardPlacesOneBossAtPrepareAndOneMoreAfterEachKillUntilTheThirdWins) {
-  engine::LogCapture log;
+TEST_F(ModeWorld, DailyHardPlacesADifferentBossAtPrepareAndAfterEachKillAndTheThirdWins) {
   Daily(DAILY_MODE_TYPE::HARD);
-  ASSERT_EQ(Alive(EnemyMode::Boss).size(), 1u);
   const size_t kinds = EnemiesManager::Instance()->Bosses.size();
-  EXPECT_EQ(DailyModeManager::Instance()->bossIndex.size(), kinds - 1) << "the ids follow the templates there are";
-  for (int kill = 1; kill <= 3; ++kill) {
-    Alive(EnemyMode::Boss).front()->Die();
-    eng.Frames(1);
-    // The content has three bosses: the third kill finds every one used and places none.
-    EXPECT_EQ(Alive(EnemyMode::Boss).size(), kill < 3 ? 1u : 0u) << "kill " << kill;
+  ASSERT_GE(kinds, 4u) << "a boss for the start and one after each of the three kills";
+  std::vector<std::string> seen;
+  for (int kill = 0; kill <= 3; ++kill) {
+    if (kill > 0) Alive(EnemyMode::Boss).front()->Die();
+    // The kill's spawn comes before the goal check, so a new one stands even at the win.
+    ASSERT_EQ(Alive(EnemyMode::Boss).size(), 1u) << "kill " << kill;
+    const std::string name = Alive(EnemyMode::Boss).front()->gameObject().name();
+    EXPECT_EQ(std::find(seen.begin(), seen.end(), name), seen.end()) << name << " came twice";
+    seen.push_back(name);
+    EXPECT_EQ(DailyModeManager::Instance()->bossIndex.size(), kinds - 1 - static_cast<size_t>(kill));
+    EXPECT_EQ(game->game_State == GAME_STATE::GAME_COMPLETE, kill == 3) << "kill " << kill;
   }
-  EXPECT_EQ(game->game_State, GAME_STATE::GAME_COMPLETE);
-  EXPECT_EQ(DailyModeManager::Instance()->bossIndex.size(), 0u);
+}
+
+TEST_F(ModeWorld, DailyHardWithFewerBossesThanKillsPlacesNoneOnceAllHaveCome) {
+  engine::LogCapture log;
+  Daily(DAILY_MODE_TYPE::HARD, [] { EnemiesManager::Instance()->Bosses.resize(2); });
+  EXPECT_EQ(DailyModeManager::Instance()->bossIndex.size(), 1u) << "the ids follow the templates there are";
+  Alive(EnemyMode::Boss).front()->Die();
+  ASSERT_EQ(Alive(EnemyMode::Boss).size(), 1u);
+  Alive(EnemyMode::Boss).front()->Die();
+  EXPECT_TRUE(Alive(EnemyMode::Boss).empty());
   EXPECT_TRUE(log.Contains("every boss template has been used")) << log.Text();
 }
 

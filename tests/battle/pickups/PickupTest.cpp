@@ -63,11 +63,13 @@ TEST_F(PickupTest, APickedHelmetReplacesTheEquippedOneAndTheLaterOfTwoCounts) {
 TEST_F(PickupTest, ThePickupKeepsHerRaisesAndLeavesTheStoredTotalsAlone) {
   UserData* user = DataManager::Instance()->userData.Get();
   const int storedAtk = user->PlayerATK(), storedHp = user->PlayerHP();
-  record->IncreaseDamageInPercentage(20);  // a support skill's raise earlier in the run
-  const float raised = record->Damage;
+  PlayerData& data = *heroine->playerData;
+  data.IncreaseDamageInPercentage(20);  // a support skill's raise earlier in the run
+  const float raised = record->Damage, run = data.runAttack;
   const float before = picker->TotalAttackNewIngamePickupItem();
   picker->PickItem({3, 10, 2, IEquipment_TYPE::GLOVE});
   const float after = picker->TotalAttackNewIngamePickupItem();
+  EXPECT_NEAR(data.runAttack, run * after / before, 1e-3f) << "the run's total follows the pickup";
   EXPECT_NEAR(record->Damage, raised * after / before, 1e-3f) << "the raise keeps its share";
   EXPECT_EQ(user->PlayerATK(), storedAtk);
   EXPECT_EQ(user->PlayerHP(), storedHp);
