@@ -110,14 +110,15 @@ void ChallengePanel::OnClickPlayBtn() {
   if (starting_ || !Difficulty(_levelSelect, _id)) return;
   UserData* user = DataManager::Instance()->userData.Get();
   if (!user || user->CurrentEnergy() < kEnergyCost) return;
+  const std::string scene = SceneName(_levelSelect);
+  if (!engine::SceneManager::SceneExists(scene)) {
+    // Challenge data without its scene: nothing is taken and the mode stays as it was.
+    engine::Log::Error("ChallengePanel: no challenge scene \"" + scene + "\" in the content; no run is started");
+    return;
+  }
   GlobalConfig::Instance()->challengePlayed = ModelChallengePlay(_levelSelect, _id);
   GameModeConfigs::Instance()->SetupCurrentMode(GAME_MODE::Challenge);
   starting_ = true;
-  std::string scene = SceneName(_levelSelect);
-  if (!engine::SceneManager::SceneExists(scene)) {
-    engine::Log::Warning("ChallengePanel: no challenge scene \"" + scene + "\"; the stage's level scene is played instead");
-    scene = LevelsConfig::Instance()->GetLevelSceneName();
-  }
   LoadingPanel::Instance()->GotoScene(scene, [] {
     if (UserData* u = DataManager::Instance()->userData.Get()) u->SetCurrentEnergy(u->CurrentEnergy() - kEnergyCost);
     OnGameManager::Instance()->GamePrepare();

@@ -188,16 +188,24 @@ void DailyMissionElement::OnClickAds() {
   });
 }
 
+std::string DailyMissionElement::SceneToPlay() const {
+  const std::string variant = GetSceneDailyModeName();
+  if (engine::SceneManager::SceneExists(variant)) return variant;
+  if (engine::SceneManager::SceneExists(kDailyArena)) return kDailyArena;
+  engine::Log::Error("DailyMissionElement: neither the daily scene \"" + variant + "\" nor \"" + kDailyArena +
+                     "\" is in the content; no run is started");
+  return {};
+}
+
 void DailyMissionElement::StartPlay(bool free) {
+  // Checked before anything changes: a play that cannot load leaves the mode, the day's free play
+  // and the other cards as they were.
+  const std::string scene = SceneToPlay();
+  if (scene.empty()) return;
   if (DailyEventPopup* panel = owner.Get()) panel->playStarting = true;
   GameModeConfigs::Instance()->SetupCurrentMode(GAME_MODE::Daily);
   DoActionTutorial();
   LevelsConfig::Instance()->currentLevelDaily = _selectLevel;
-  std::string scene = GetSceneDailyModeName();
-  if (!engine::SceneManager::SceneExists(scene)) {
-    engine::Log::Warning("DailyMissionElement: no daily-mode scene \"" + scene + "\"; the stage's level scene is played instead");
-    scene = LevelsConfig::Instance()->GetLevelSceneName();
-  }
   // The card is gone once the scene changes: what the run needs travels by value.
   const DAILY_MODE_TYPE difficulty = id;
   const DailyModeReward reward = dailyModeReward;

@@ -23,6 +23,8 @@ class DailyMissionElement : public engine::Component {
   static constexpr const char* FirstStr = "00_";
   static constexpr const char* maxLevelStr = "/6";
   static constexpr const char* kVideoPlace = "home_daily_mode";
+  // The one daily arena the content holds; a variant "00_0".."00_3" is played instead when it exists.
+  static constexpr const char* kDailyArena = "Daily";
 
   DAILY_MODE_TYPE id = DAILY_MODE_TYPE::EASY;
   std::vector<std::string> spriteTitle;
@@ -58,6 +60,8 @@ class DailyMissionElement : public engine::Component {
  private:
   // Steps 2 to 5 of a play: the mode, the tutorial, the level, the load and what follows it.
   void StartPlay(bool free);
+  // The drawn variant, else the daily arena; empty (logged) when the content has neither.
+  std::string SceneToPlay() const;
   void AddTile(int amount, const std::string& picture);
   // The tiles side by side from the left edge of their parent.
   void LayTilesInRow();

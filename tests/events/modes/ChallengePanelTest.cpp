@@ -4,6 +4,7 @@
 
 #include "battle/run/GameModeConfigs.h"
 #include "events/modes/ChallengePanel.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "tests/events/modes/ModesTestSupport.h"
@@ -95,6 +96,30 @@ TEST(ChallengePanelTest, APlayStartsTheStagesChallengeForTenEnergyOnce) {
   }
   EXPECT_EQ(ChallengePanel::SceneName(3), "03");
   EXPECT_EQ(ChallengePanel::SceneName(12), "12");
+}
+
+TEST(ChallengePanelTest, AStageWhoseSceneIsMissingStartsNothingAndTakesNothing) {
+  ModesWorld w;
+  w.LaunchHome();
+  std::vector<EnemyChallengeSpawnAsset>& list = w.Config().challengeDataList;
+  const int stage = static_cast<int>(list.size());
+  ASSERT_FALSE(engine::SceneManager::SceneExists(ChallengePanel::SceneName(stage)));
+  list.push_back(list.front());
+  Prefs::SetInt("CleardStage", stage - 1);
+  Prefs::SetInt("CurrentStage", stage);
+  OpenTab(w);
+  ChallengePanel& panel = *ChallengePanel::Instance();
+  ASSERT_EQ(static_cast<int>(panel._listChallengeElementUI.size()), stage + 1);
+  const int energy = w.User().CurrentEnergy();
+  engine::LogCapture log;
+  w.TapOn(*panel._listChallengeElementUI[stage]->listChallengeMode[0]->btnPlay);
+  w.TapOn(*panel.btnPlay);
+  w.Seconds(1);
+  EXPECT_EQ(home_test::ActiveScene(), "Home");
+  EXPECT_EQ(w.User().CurrentEnergy(), energy);
+  EXPECT_EQ(GameModeConfigs::Instance()->game_mode, GAME_MODE::Campaign);
+  EXPECT_TRUE(log.Contains("no challenge scene")) << log.Text();
+  list.pop_back();
 }
 
 TEST(ChallengePanelTest, AWonDifficultyIsClaimedOnceForItsCashAndTokens) {
