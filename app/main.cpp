@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/AutoPlayer.h"
-#include "battle/results/UIFlowEx.h"
+#include "battle/results/debug/UIFlowEx.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
@@ -82,7 +82,9 @@ void Usage(std::FILE* out) {
                "                         (within --frames, or an hour of game time)\n"
                "  --seed N               seed the game's random draws (N > 0): the same seed and options\n"
                "                         give the same run\n"
+#if GAME_DEBUG_TOOLS
                "  --debug-controls       show the HUD's debug buttons that end a run as won or lost\n"
+#endif
                "  --help                 show this text\n"
                "Without --frames the game runs until its window is closed.\n");
 }
@@ -199,8 +201,10 @@ bool ParseArgs(int argc, char** argv, Options& o) {
       o.height = h;
     } else if (a == "--autoplay") {
       o.autoplay = true;
+#if GAME_DEBUG_TOOLS
     } else if (a == "--debug-controls") {
       o.debugControls = true;
+#endif
     } else if (a == "--seed") {
       const char* v = next("a number");
       long seed = 0;
@@ -311,7 +315,9 @@ int main(int argc, char** argv) {
       if (!opt.tab.empty()) BottomUI::previewTab = BottomUI::TabByName(opt.tab);
       HomePanel::previewPopup = opt.popup;
     }
+#if GAME_DEBUG_TOOLS
     UIFlowEx::SetEnabled(opt.debugControls);
+#endif
     // Headless, only the frames that are saved are drawn: the simulation runs at full speed.
     if (opt.headless) screen.SetDrawOnlyScreenshots(true);
     std::string error;
