@@ -16,6 +16,12 @@ bool CharacterQuirkAsset::CanBeUnlocked(CharacterID _id) const {
   return LevelsConfig::Instance()->CleardStage() >= GetStageUnlockRequirement(_id);
 }
 
+std::string CharacterQuirkAsset::SpecialAbilityText(CharacterID _id) const {
+  auto label = skillDefineDict.find(GetCharacterSpecialtyType(_id));
+  return "Special Ability\n" + (label != skillDefineDict.end() ? label->second : std::string()) + " +" +
+         std::to_string(GetCharacterSpecialtyValue(_id)) + "%";
+}
+
 int CharacterQuirkAsset::GetSpecialtyAddAttackValuePercent() const {
   const CharacterID selected = DataManager::Instance()->userData->CharacterIDSelectedEnum();
   return GetCharacterSpecialtyType(selected) == CharacterSpecialty::AddTotalAttackPercent ? GetCharacterSpecialtyValue(selected) : 0;

@@ -46,6 +46,8 @@ class CharacterQuirkAsset {
   bool CanBeUnlocked(CharacterID _id) const;
   CharacterSpecialty GetCharacterSpecialtyType(CharacterID _id) const { return Row(_id).specialQuirk.specialty; }
   int GetCharacterSpecialtyValue(CharacterID _id) const { return Row(_id).specialQuirk.value; }
+  // "Special Ability\n<label> +<value>%", as the character screens show it.
+  std::string SpecialAbilityText(CharacterID _id) const;
   // For the selected character.
   int GetSpecialtyAddAttackValuePercent() const;
   int GetSpecialtyAddHpValuePercent() const;

@@ -71,11 +71,7 @@ void EquipmentPopup::SetUpCharacterIcons() {
   CharacterQuirkConfig* characters = GlobalConfig::Instance()->charactersQuirk.Get();
   const UserData* user = DataManager::Instance()->userData.Get();
   if (!characters || !user) return;
-  const CharacterID selected = user->CharacterIDSelectedEnum();
-  const CharacterQuirkAsset& asset = characters->scriptable;
-  auto name = asset.skillDefineDict.find(asset.GetCharacterSpecialtyType(selected));
-  home_ui::SetText(characterInfo, "Special Ability\n" + (name != asset.skillDefineDict.end() ? name->second : std::string()) +
-                                      " +" + std::to_string(asset.GetCharacterSpecialtyValue(selected)) + "%");
+  home_ui::SetText(characterInfo, characters->scriptable.SpecialAbilityText(user->CharacterIDSelectedEnum()));
 }
 
 void EquipmentPopup::SetupEquipmentSlot(const IEquipment* _equipment) {

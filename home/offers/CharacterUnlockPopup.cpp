@@ -71,10 +71,7 @@ void CharacterUnlockPopup::ShowData(int id) {
   if (characters) {
     const CharacterQuirkAsset& asset = characters->scriptable;
     home_ui::SetText(charName, asset.GetCharName(characterID));
-    auto specialty = asset.skillDefineDict.find(asset.GetCharacterSpecialtyType(characterID));
-    home_ui::SetText(specialAbilityInfo, "Special Ability\n" +
-                                             (specialty != asset.skillDefineDict.end() ? specialty->second : std::string()) + " +" +
-                                             std::to_string(asset.GetCharacterSpecialtyValue(characterID)) + "%");
+    home_ui::SetText(specialAbilityInfo, asset.SpecialAbilityText(characterID));
     home_ui::SetText(atkAttribute, "+" + std::to_string(asset.GetAddingAtkValueToStats(characterID)));
     home_ui::SetText(hpAttribute, "+" + std::to_string(asset.GetAddingHpValueToStats(characterID)));
   }

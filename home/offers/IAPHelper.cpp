@@ -16,11 +16,14 @@
 #include "framework/UIHelper.h"
 #include "home/BattlePanel.h"
 #include "home/HomeLinks.h"
-#include "home/TopUI.h"
 #include "home/offers/NoAdsPopup.h"
+#include "home/offers/OfferPopups.h"
+#include "home/offers/StagePackReward.h"
 #include "home/shop/ShopLinks.h"
+#include "home/shop/ShopPopup.h"
 #include "home/shop/ShopRewardPopup.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Random.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/RecordJson.h"
 #include "platform/services/StoreService.h"
@@ -44,15 +47,8 @@ struct GrantedTransactions {
   static void Describe(engine::RecordFields<GrantedTransactions>& f) { f.Field("ids", &GrantedTransactions::ids); }
 };
 
-// Through the top bar when the hub shows one (its numbers follow), else straight to the balance.
-void AddCash(int value, const std::string& source) {
-  if (TopUI::HasInstance()) TopUI::Instance()->AddGem(value, source, {}, false);
-  else DataManager::Instance()->Cash.Add(value, source);
-}
-void AddGold(int value, const std::string& source) {
-  if (TopUI::HasInstance()) TopUI::Instance()->AddCoin(value, source, {}, false);
-  else DataManager::Instance()->Coin.Add(value, source);
-}
+using offer_popups::AddCash;
+using offer_popups::AddGold;
 
 void AddSuperItem(int kind) {
   if (IEquipment* item = EquipmentManager::Instance()->GetItemType(static_cast<IEquipment_TYPE>(kind), kSuperPosition))
@@ -163,6 +159,9 @@ bool IAPHelper::BuyProductID(const std::string& productId, const engine::Object*
     const UserData* user = User();
     if (!user || user->PiggyBankProcess() < 1.0f || index != 16 + user->PiggyBankLevel()) return refuse("The piggy bank is not full yet");
   }
+  // A pack whose contents cannot be read is not sold: it could not be paid out.
+  if (index >= stage_packs::kFirstEntry && index < stage_packs::kFirstEntry + stage_packs::kPacks && stage_packs::Load().empty())
+    return refuse("This offer is not sold");
   AnalyticHelperCore::LogEvent("IAPBuy", "IAPBuySku", productId);
   AnalyticHelperCore::LogEvent("IAPBuyLevel", "IAPBuyOnLevel", LevelsConfig::Instance()->GetLevelSceneName());
   waiting_[productId] = Waiting{owner, owner ? owner->Token() : nullptr, std::move(onComplete)};
@@ -210,14 +209,52 @@ void IAPHelper::OnTransaction(const engine::StoreTransaction& t) {
   if (t.state == State::Purchased) store.FinishTransaction(t.transactionId);
 }
 
-void IAPHelper::Complete(int index, const std::string& productId) {
+bool IAPHelper::Complete(int index, const std::string& productId) {
   auto it = waiting_.find(productId);
-  if (it == waiting_.end()) return;
+  if (it == waiting_.end()) return false;
   Waiting waiting = std::move(it->second);
   waiting_.erase(it);
   // A screen on its way out (destroyed this frame) no longer takes its completion.
   const bool alive = !waiting.owner || (waiting.token->alive && !waiting.owner->IsDestroyPending());
-  if (alive && waiting.onComplete) waiting.onComplete(index, productId);
+  if (!alive || !waiting.onComplete) return false;
+  waiting.onComplete(index, productId);
+  return true;
+}
+
+void IAPHelper::GrantStagePack(int pack, const std::string& productId) {
+  lastStagePack_ = StagePackGrant{};
+  const std::vector<StagePackElement> packs = stage_packs::Load();
+  if (pack < 0 || pack >= static_cast<int>(packs.size())) {
+    engine::Log::Error("IAPHelper: stage pack " + std::to_string(pack) + " (" + productId + ") has no contents to grant");
+    return;
+  }
+  StagePackGrant grant;
+  grant.pack = pack;
+  grant.source = productId;
+  UserData* user = User();
+  for (const ItemStagePack& item : packs[static_cast<size_t>(pack)].listItem) {
+    switch (item.typeItem) {
+      case ItemStagePack::Coin: grant.coins = item.value; AddGold(item.value, productId); break;
+      case ItemStagePack::Cash: grant.cash = item.value; AddCash(item.value, productId); break;
+      case ItemStagePack::SilverTurns:
+        grant.silverTurns = item.value;
+        user->SetTurnFreeSilver(user->TurnFreeSilver() + item.value);
+        break;
+      case ItemStagePack::MetalTurns:
+        grant.metalTurns = item.value;
+        user->SetTurnFreeMetal(user->TurnFreeMetal() + item.value);
+        break;
+      case ItemStagePack::Books:
+        // Each book goes to a kind drawn alike from the six.
+        for (int b = 0; b < item.value; ++b) ++grant.books[static_cast<size_t>(engine::Random::Range(0, Equipment::kKinds))];
+        for (int kind = 0; kind < Equipment::kKinds; ++kind)
+          if (grant.books[static_cast<size_t>(kind)] > 0)
+            EquipmentManager::Instance()->AddBook(static_cast<BookType>(kind), grant.books[static_cast<size_t>(kind)]);
+        break;
+    }
+  }
+  if (ShopPopup::HasInstance()) ShopPopup::Instance()->UpdateUIBoxContent();
+  lastStagePack_ = grant;
 }
 
 void IAPHelper::ProcessPurchase(const std::string& productId, bool restored) {
@@ -250,7 +287,11 @@ void IAPHelper::ProcessPurchase(const std::string& productId, bool restored) {
     AddSuperItem(index - 6);
     RewardPopup([kind = index - 6](ShopRewardPopup& p) { p.SetupSuperShopUI(kind); });
   } else if (index <= 15) {
-    Complete(index - 12, productId);
+    // Paid out here, with the payment; the screen only shows it (or the grant shows it itself
+    // when the offering screen is gone).
+    GrantStagePack(index - stage_packs::kFirstEntry, productId);
+    if (!Complete(index - stage_packs::kFirstEntry, productId) && lastStagePack_.pack == index - stage_packs::kFirstEntry)
+      stage_pack_reward::Show(lastStagePack_);
   } else if (index <= 19) {
     AddCash(kPiggyCash[index - 16], productId);
     if (BattlePanel::HasInstance()) {

@@ -14,6 +14,7 @@
 
 #include "data/ConfigRecords.h"
 #include "framework/Tesk_Singleton.h"
+#include "home/offers/StagePackData.h"
 #include "home/offers/StoreConfirmPopup.h"
 #include "platform/engine/Signal.h"
 #include "platform/engine/TypeRegistry.h"
@@ -56,6 +57,8 @@ class IAPHelper : public Tesk_PersistentSingleton<IAPHelper> {
   // At least kCatalogueSize entries with distinct, non-empty ids; else why not.
   static bool ValidateCatalogue(const std::vector<IAPProductModel>& catalogue, std::string* why);
   bool Granted(const std::string& transactionId) const;
+  // What the last stage pack paid out (its reward popup shows it).
+  const StagePackGrant& LastStagePack() const { return lastStagePack_; }
 
   void OnCreated() override;
   void OnDestroyed() override;
@@ -72,7 +75,10 @@ class IAPHelper : public Tesk_PersistentSingleton<IAPHelper> {
   void OnTransaction(const engine::StoreTransaction& t);
   // The grant table for one paid transaction; `restored` gives back only what is kept for good.
   void ProcessPurchase(const std::string& productId, bool restored);
-  void Complete(int index, const std::string& productId);
+  // False when no live screen took the completion.
+  bool Complete(int index, const std::string& productId);
+  // The bundle's coins, cash, chest turns and books, all at once, before anything is shown.
+  void GrantStagePack(int pack, const std::string& productId);
   void ClosingSteps(const std::string& productId);
   void MarkGranted(const std::string& transactionId);
   const std::vector<IAPProductModel>& Catalogue() const;
@@ -82,4 +88,5 @@ class IAPHelper : public Tesk_PersistentSingleton<IAPHelper> {
   bool grantedLoaded_ = false;
   bool catalogueValid_ = true;
   StoreConfirmation confirmation_;
+  StagePackGrant lastStagePack_;
 };

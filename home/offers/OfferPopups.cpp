@@ -1,6 +1,8 @@
 #include "home/offers/OfferPopups.h"
 
+#include "data/DataManager.h"
 #include "data/GlobalConfig.h"
+#include "home/TopUI.h"
 #include "home/HomeUi.h"
 #include "home/offers/IAPHelper.h"
 #include "home/offers/LightRotate.h"
@@ -8,6 +10,16 @@
 #include "platform/engine/Log.h"
 
 namespace offer_popups {
+
+void AddCash(int value, const std::string& source) {
+  if (TopUI::HasInstance()) TopUI::Instance()->AddGem(value, source, {}, false);
+  else DataManager::Instance()->Cash.Add(value, source);
+}
+
+void AddGold(int value, const std::string& source) {
+  if (TopUI::HasInstance()) TopUI::Instance()->AddCoin(value, source, {}, false);
+  else DataManager::Instance()->Coin.Add(value, source);
+}
 
 IAPProductModel Entry(int index) {
   const auto& catalogue = GlobalConfig::Instance()->listIapProducts;

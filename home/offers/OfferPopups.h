@@ -12,6 +12,11 @@
 
 namespace offer_popups {
 
+// Currency grants: through the top bar when the hub shows one (its numbers follow at once,
+// without the flying coins), else straight to the balance.
+void AddCash(int value, const std::string& source);
+void AddGold(int value, const std::string& source);
+
 // Entry `index` of the catalogue, or an empty one (logged) when the catalogue is short.
 IAPProductModel Entry(int index);
 // Turns the glow at `degreesPerSecond`.
