@@ -6,11 +6,14 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "app/AutoPlayer.h"
+#include "app/ModeLaunch.h"
+#include "battle/hud/GamePanel.h"
 #include "battle/results/debug/UIFlowEx.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -53,6 +56,8 @@ struct Options {
   bool autoplay = false;
   bool debugControls = false;
   uint32_t seed = 0;
+  std::optional<ModeLaunch> mode;
+  int challengeMinutes = 0;
 };
 
 void Usage(std::FILE* out) {
@@ -85,6 +90,9 @@ void Usage(std::FILE* out) {
 #if GAME_DEBUG_TOOLS
                "  --debug-controls       show the HUD's debug buttons that end a run as won or lost\n"
 #endif
+               "  --mode MODE            play a mode without rooms once the hub is up: daily[:easy|normal|hard]\n"
+               "                         or challenge[:STAGE] (stage from 0); the player counts as returning\n"
+               "  --challenge-minutes N  a challenge of N minutes (1 to 10) instead of ten (quick test runs)\n"
                "  --help                 show this text\n"
                "Without --frames the game runs until its window is closed.\n");
 }
@@ -201,6 +209,24 @@ bool ParseArgs(int argc, char** argv, Options& o) {
       o.height = h;
     } else if (a == "--autoplay") {
       o.autoplay = true;
+    } else if (a == "--mode") {
+      const char* v = next("a mode");
+      if (!v) return false;
+      std::string why;
+      o.mode = ModeLaunch::Parse(v, why);
+      if (!o.mode) {
+        std::fprintf(stderr, "--mode: %s\n", why.c_str());
+        return false;
+      }
+    } else if (a == "--challenge-minutes") {
+      const char* v = next("a number");
+      long m = 0;
+      if (!v || !ParseCount(a, v, m)) return false;
+      if (m < 1 || m > 10) {
+        std::fprintf(stderr, "--challenge-minutes: %ld is not from 1 to 10\n", m);
+        return false;
+      }
+      o.challengeMinutes = static_cast<int>(m);
 #if GAME_DEBUG_TOOLS
     } else if (a == "--debug-controls") {
       o.debugControls = true;
@@ -243,10 +269,12 @@ bool ParseArgs(int argc, char** argv, Options& o) {
 int AutoPlay(engine::Engine& eng, engine::Screen& screen, const Options& opt) {
   constexpr float dt = 1.0f / 60.0f;
   const long limit = opt.frames >= 0 ? opt.frames : 60L * 60 * 60;
-  AutoPlayer player(screen.renderer());
+  AutoPlayer player(screen.renderer(), /*playFromHub=*/!opt.mode);
+  std::optional<ModeLaunch> mode = opt.mode;
   const auto start = std::chrono::steady_clock::now();
   long f = 0;
   for (; f < limit && !player.Finished() && !g_stop && !eng.quitRequested(); ++f) {
+    if (mode) mode->BeforeFrame();
     player.BeforeFrame();
     eng.Step(dt);
     engine::Task::JoinWorkers();
@@ -301,7 +329,8 @@ int main(int argc, char** argv) {
       return 1;
     }
 
-    if (!opt.tab.empty() || !opt.popup.empty()) {
+    if (opt.challengeMinutes > 0) GamePanel::challengeSeconds = 60.0f * static_cast<float>(opt.challengeMinutes);
+    if (!opt.tab.empty() || !opt.popup.empty() || opt.mode) {
       // A preview of the hub: the player counts as returning, so the launch leads to Home; is past
       // the first tutorial (its resume step is the end), so no overlay covers the hub; and has seen
       // today's login calendar, so it covers nothing but a preview of the calendar itself.
@@ -333,8 +362,10 @@ int main(int argc, char** argv) {
     }
 
     const float dt = 1.0f / 60.0f;
+    std::optional<ModeLaunch> modeLaunch = opt.mode;
     // Scripted input is read by the frame it is due in, like real input.
     auto scriptFor = [&](long frame) {
+      if (modeLaunch) modeLaunch->BeforeFrame();
       const long n = frame + 1;
       engine::Renderer& r = screen.renderer();
       if (std::find(opt.taps.begin(), opt.taps.end(), n) != opt.taps.end()) {

@@ -129,11 +129,11 @@ void GamePanel::GamePrepare() {
   GiveStick();
   switch (Mode()) {
     case GAME_MODE::Challenge:
-      timer = kChallengeSeconds;
-      nextChallengeMark_ = static_cast<int>(kChallengeSeconds / 30) - 1;
+      timer = challengeSeconds;
+      nextChallengeMark_ = static_cast<int>(challengeSeconds / 30) - 1;
       break;
     case GAME_MODE::Daily:
-      timer = static_cast<float>(HudLinks::dailyDuration()) * 60.0f;
+      timer = HudLinks::dailyDuration() * 60.0f;
       SetText(txtTimer, NumberExtension::FormatTimer(timer));
       SetImgTapForDailyMode(static_cast<int>(GlobalConfig::Instance()->modeType));
       break;
@@ -294,7 +294,7 @@ void GamePanel::AnnounceChallengeTime(float before, float after) {
   while (nextChallengeMark_ >= 0) {
     const float mark = static_cast<float>(nextChallengeMark_) * 30.0f;
     if (!(after < mark + 1.0f) || before < mark) break;
-    const int elapsed = static_cast<int>(kChallengeSeconds - mark);
+    const int elapsed = static_cast<int>(challengeSeconds - mark);
     const int minutes = elapsed / 60, seconds = elapsed % 60;
     if (seconds == 0) {
       challengeTimerByMinute = static_cast<int>(mark / 60);

@@ -25,6 +25,8 @@ class GamePanel : public Tesk_Singleton<GamePanel>, public IGameSubscriber {
   static constexpr float kFirstPlayIdleWait = 2;
   static constexpr float kFirstPlayMoveDistance = 1;
   static constexpr float kChallengeSeconds = 600;
+  // The challenge's length; shorter only when the executable is asked for a short clock (tests).
+  inline static float challengeSeconds = kChallengeSeconds;
   static constexpr float kWarningTime = 2;
   static constexpr float kNoticeTime = 2;
   static constexpr float kDefeatTime = 1;

@@ -1,11 +1,11 @@
 #include "battle/hud/HudLinks.h"
 
 std::function<void(int, int)> HudLinks::challengeTimeChanged;
-std::function<int()> HudLinks::dailyDuration;
+std::function<float()> HudLinks::dailyDuration;
 
 void HudLinks::Reset() {
   challengeTimeChanged = [](int, int) {};
-  dailyDuration = [] { return 5; };
+  dailyDuration = [] { return 1.5f; };
 }
 
 namespace {

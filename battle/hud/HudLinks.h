@@ -9,7 +9,7 @@ struct HudLinks {
   // GameModeChallengeManager.OnTimeChanged(elapsed minutes, 0 or 30).
   static std::function<void(int minutes, int seconds)> challengeTimeChanged;
   // DailyModeManager.duration, in minutes.
-  static std::function<int()> dailyDuration;
+  static std::function<float()> dailyDuration;
 
   // Puts every link back to its stand-in (tests).
   static void Reset();
