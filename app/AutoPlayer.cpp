@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cctype>
 #include <cstdio>
+#include <cstring>
+#include <iterator>
 #include <vector>
 
+#include "battle/enemies/EnemyBullet.h"
 #include "battle/enemies/EnemyController.h"
 #include "battle/enemies/SlamEchoDamage.h"
+#include "battle/heroine/HealingGameplayButton.h"
 #include "battle/heroine/Player.h"
 #include "battle/heroine/PlayerData.h"
 #include "battle/hud/GamePanel.h"
@@ -43,6 +48,34 @@ constexpr int kTapRetryFrames = 20;
 constexpr int kPopupSettleFrames = 45;
 // The stick is pushed this far out of its ring's radius.
 constexpr float kStickReach = 0.8f;
+// A boss hits hard and its crowd closes in: she keeps it near the edge of her sight (9 m).
+constexpr float kBossFar = 8.5f;
+constexpr float kBossNear = 6.5f;
+// An enemy bullet that would pass closer than this, within this distance, is stepped away from.
+constexpr float kBulletLane = 1.1f;
+constexpr float kBulletSight = 5.0f;
+// A healing video that has not answered after this many frames is given up on.
+constexpr int kHealWaitFrames = 600;
+
+// The cards a player takes first, by the name the card shows: the skills that fight on their
+// own, her gun's next tier, then more damage and toughness; the gains that do not fight last.
+constexpr const char* kCardWishes[] = {
+    "Gun Drone", "Rocket Drone", "Lightning", "Gun", "Rocket", "Bio Shield", "Hi-Power Bullet", "Grenade",
+    "Strong Body", "Stonk", "Molotov", "Explosive Mine", "Energy Cube", "Decoy Radar", "Toxic Chemical",
+    "Poison", "Energy Drink", "Magnet", "Tech Battery", "Exp Gain", "Gold Gain"};
+
+// Cards print their names in capitals.
+bool SameName(const std::string& shown, const char* name) {
+  return std::equal(shown.begin(), shown.end(), name, name + std::strlen(name),
+                    [](char a, char b) { return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b)); });
+}
+
+int CardWish(const std::string& name) {
+  const int n = static_cast<int>(std::size(kCardWishes));
+  for (int i = 0; i < n; ++i)
+    if (SameName(name, kCardWishes[i])) return i;
+  return n;
+}
 
 template <class T>
 T* Find() {
@@ -126,11 +159,7 @@ bool AutoPlayer::TapWhatIsShown() {
   }
   if (SkillSelctionManager* draft = Find<SkillSelctionManager>(); draft && draft->IsOpen()) {
     if (ReleaseStick() || !Settled(draft)) return true;
-    for (const engine::Ref<SkillCardUI>& card : draft->listCardUI)
-      if (card && card->gameObject().activeInHierarchy()) {
-        TapIfUsable(card->skillButton.Get());
-        break;
-      }
+    Draft(*draft);
     return true;
   }
   // A returning player starts on the hub: Play on the battle tab, through the warning if one
@@ -143,6 +172,7 @@ bool AutoPlayer::TapWhatIsShown() {
     if (playFromHub_) TapIfUsable(hub->btnPlay.Get());
     return true;
   }
+  if (TapHealing()) return true;
   if (GamePanel* hud = Find<GamePanel>(); hud && Usable(hud->btnTapToPlay.Get())) {
     OnGameManager* game = Find<OnGameManager>();
     if (!game || (!game->IsPreparing() && !hud->isPause)) {
@@ -154,6 +184,49 @@ bool AutoPlayer::TapWhatIsShown() {
   }
   popup_ = nullptr;
   return false;
+}
+
+void AutoPlayer::Draft(const SkillSelctionManager& draft) {
+  // Low on health the draft offers a heal for a video: taken, and the pick waits for its answer
+  // (a pick before it would close the draft without the heal).
+  const engine::Button* heal = draft.btnHealing.Get();
+  if (Usable(heal)) {
+    if (healOffer_ != &draft) {
+      if (TapIfUsable(heal)) {
+        healOffer_ = &draft;
+        healAskedAt_ = frame_;
+      }
+      return;
+    }
+    if (frame_ - healAskedAt_ < kHealWaitFrames) return;
+  }
+  const SkillCardUI* best = nullptr;
+  int bestWish = 0;
+  for (const engine::Ref<SkillCardUI>& card : draft.listCardUI) {
+    if (!card || !card->gameObject().activeInHierarchy()) continue;
+    // Her gun's card carries the gun's own name.
+    const bool gun = card->skill && card->skill == draft.GetWeaponSkill();
+    const int wish = CardWish(gun ? "Gun" : card->skillName ? card->skillName->text : std::string());
+    if (!best || wish < bestWish) {
+      best = card.Get();
+      bestWish = wish;
+    }
+  }
+  if (best && TapIfUsable(best->skillButton.Get())) healOffer_ = nullptr;
+}
+
+bool AutoPlayer::TapHealing() {
+  HealingGameplayButton* offer = Find<HealingGameplayButton>();
+  if (!offer || !offer->isShowing || !Usable(offer->selfButton.Get())) {
+    if (healOffer_ == offer) healOffer_ = nullptr;
+    return false;
+  }
+  // Once per showing: a second tap would ask for a second video.
+  if (healOffer_ == offer && frame_ - healAskedAt_ < kHealWaitFrames) return false;
+  if (ReleaseStick() || !TapIfUsable(offer->selfButton.Get())) return true;
+  healOffer_ = offer;
+  healAskedAt_ = frame_;
+  return true;
 }
 
 bool AutoPlayer::Settled(const void* popup) {
@@ -220,6 +293,22 @@ engine::Vec3 AutoPlayer::WayTowards(engine::Vec3 from, engine::Vec3 goal) const 
   return goal - from;
 }
 
+std::optional<engine::Vec3> AutoPlayer::Dodge(engine::Vec3 at) const {
+  for (EnemyBullet* bullet : engine::FindObjectsOfType<EnemyBullet>()) {
+    const engine::Vec3 p = Flat(bullet->transform().position());
+    const engine::Vec3 ahead = Flat(bullet->transform().forward()).Normalized();
+    const engine::Vec3 toHer = Flat(at) - p;
+    const float along = engine::Vec3::Dot(toHer, ahead);
+    if (along <= 0 || along > kBulletSight) continue;
+    const engine::Vec3 side = toHer - ahead * along;
+    if (side.Magnitude() >= kBulletLane) continue;
+    // Off its line on the side she is already on (either side when it comes straight at her).
+    const engine::Vec3 left{-ahead.z, 0, ahead.x};
+    return side.SqrMagnitude() > 1e-4f ? side.Normalized() : left;
+  }
+  return std::nullopt;
+}
+
 void AutoPlayer::Steer() {
   Player* heroine = Find<Player>();
   OnGameManager* game = Find<OnGameManager>();
@@ -242,6 +331,9 @@ void AutoPlayer::Steer() {
     if (auto d = ScreenDirection(at, out)) return HoldStick(*d);
   }
 
+  if (auto away = Dodge(at))
+    if (auto d = ScreenDirection(at, *away)) return HoldStick(*d);
+
   // The nearest enemy she can walk to (those behind a closed door wait for her), and the push
   // away from every one that comes close.
   engine::NavMesh* mesh = engine::NavigationSystem::Get().mesh();
@@ -263,9 +355,10 @@ void AutoPlayer::Steer() {
   const RoomManager* here = room < rooms ? game->rooms[room].Get() : nullptr;
   if (nearest) {
     const engine::Vec3 p = nearest->transform().position();
-    if (best > kEngageFar) {
+    const bool boss = nearest->enemyData && nearest->enemyData->mode == EnemyMode::Boss;
+    if (best > (boss ? kBossFar : kEngageFar)) {
       way = WayTowards(at, p);
-    } else if (best < kEngageNear) {
+    } else if (best < (boss ? kBossNear : kEngageNear)) {
       // Back off from the crowd, leaning towards the room's middle so a wall does not pin her.
       const engine::Vec3 middle = here ? Flat(here->center - at) : engine::Vec3{};
       way = crowd.Normalized() + middle.Normalized() * std::min(1.0f, middle.Magnitude() / 6.0f);

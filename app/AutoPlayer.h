@@ -1,8 +1,10 @@
 // A scripted player for headless runs. It looks at the screen as a person would (which control
 // is shown, where the enemies, the next door and the boss's warning rings are) and acts only
 // through the pointer: taps on the controls and the on-screen stick. It plays one run from the
-// tap that starts it to the result popup, picks the first card of every draft, refuses the
-// revive offer, leaves the result by Home (the single claim) and then reports the run.
+// tap that starts it to the result popup as a careful player would: it takes the draft's cards
+// that fight for her first, accepts every healing offer (a video), keeps its distance from the
+// bosses, steps aside from enemy bullets, refuses the revive offer, leaves the result by Home
+// (the single claim) and then reports the run.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +18,7 @@ class Button;
 class Renderer;
 class GameObject;
 }  // namespace engine
+class SkillSelctionManager;
 
 class AutoPlayer {
  public:
@@ -39,6 +42,12 @@ class AutoPlayer {
   // What the screen asks for this frame, in the order a player would look.
   bool TapWhatIsShown();
   void Steer();
+  // The draft: the heal offer first, then the card a player wants most.
+  void Draft(const SkillSelctionManager& draft);
+  // The in-run healing button, once per showing.
+  bool TapHealing();
+  // The way out of an enemy bullet's line, if one is coming at her.
+  std::optional<engine::Vec3> Dodge(engine::Vec3 at) const;
   void NoteRun();
 
   // A press in this frame and the release in the next one.
@@ -67,6 +76,9 @@ class AutoPlayer {
   bool sawPlay_ = false;
   const void* popup_ = nullptr;
   int64_t popupSince_ = 0;
+  // A healing offer that was taken waits for its video; it is not tapped again meanwhile.
+  int64_t healAskedAt_ = -1;
+  const void* healOffer_ = nullptr;
 
   Outcome outcome_ = Outcome::None;
   float runTime_ = 0;

@@ -14,7 +14,7 @@
 #include "app/AutoPlayer.h"
 #include "app/ModeLaunch.h"
 #include "battle/hud/GamePanel.h"
-#include "battle/results/UIFlowEx.h"
+#include "battle/results/debug/UIFlowEx.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
@@ -87,7 +87,9 @@ void Usage(std::FILE* out) {
                "                         (within --frames, or an hour of game time)\n"
                "  --seed N               seed the game's random draws (N > 0): the same seed and options\n"
                "                         give the same run\n"
+#if GAME_DEBUG_TOOLS
                "  --debug-controls       show the HUD's debug buttons that end a run as won or lost\n"
+#endif
                "  --mode MODE            play a mode without rooms once the hub is up: daily[:easy|normal|hard]\n"
                "                         or challenge[:STAGE] (stage from 0); the player counts as returning\n"
                "  --challenge-minutes N  a challenge of N minutes (1 to 10) instead of ten (quick test runs)\n"
@@ -225,8 +227,10 @@ bool ParseArgs(int argc, char** argv, Options& o) {
         return false;
       }
       o.challengeMinutes = static_cast<int>(m);
+#if GAME_DEBUG_TOOLS
     } else if (a == "--debug-controls") {
       o.debugControls = true;
+#endif
     } else if (a == "--seed") {
       const char* v = next("a number");
       long seed = 0;
@@ -340,7 +344,9 @@ int main(int argc, char** argv) {
       if (!opt.tab.empty()) BottomUI::previewTab = BottomUI::TabByName(opt.tab);
       HomePanel::previewPopup = opt.popup;
     }
+#if GAME_DEBUG_TOOLS
     UIFlowEx::SetEnabled(opt.debugControls);
+#endif
     // Headless, only the frames that are saved are drawn: the simulation runs at full speed.
     if (opt.headless) screen.SetDrawOnlyScreenshots(true);
     std::string error;

@@ -5,7 +5,7 @@
 
 #include "battle/heroine/Player.h"
 #include "battle/hud/HudLinks.h"
-#include "battle/results/UIFlowEx.h"
+#include "battle/results/debug/UIFlowEx.h"
 #include "battle/run/GameModeConfigs.h"
 #include "battle/run/OnGameManager.h"
 #include "battle/skills/SkillSelctionManager.h"
@@ -75,17 +75,13 @@ void GamePanel::OnCreated() {
   if (btnPause) btnPause->onClick.Connect(this, [this] { OnClickPause(); });
   if (buttonHideUITop) buttonHideUITop->onClick.Connect(this, [this] { OnClickHideUITop(); });
   if (buttonHideUIIngame) buttonHideUIIngame->onClick.Connect(this, [this] { OnClickHideUIIngame(); });
-  // The debug controls exist only behind the executable's debug option.
+  // The debug controls exist only in a testers' build, behind its debug option.
+#if GAME_DEBUG_TOOLS
+  UIFlowEx::WireHud(*this);
+#else
   for (engine::Button* b : {btnTestWin.Get(), btnTestLose.Get()})
-    if (b) b->gameObject().SetActive(UIFlowEx::Enabled());
-  if (UIFlowEx::Enabled()) {
-    if (btnTestWin) btnTestWin->onClick.Connect(this, [] { Game()->GameCompleted(); });
-    if (btnTestLose)
-      btnTestLose->onClick.Connect(this, [this] {
-        if (Player::HasInstance()) Player::Instance()->isLive = false;
-        ActiveRevivePanel();
-      });
-  }
+    if (b) b->gameObject().SetActive(false);
+#endif
   ShowJoystick(false);
   SetText(txtRoomCurrent, "1/1");
   if (textNotify) textNotify->gameObject().SetActive(false);

@@ -57,13 +57,7 @@ void InfoInfinityPopup::SetupUI(const IEquipment& item, int rank) {
   ItemLook::SetIcon(previewItem.Get(), item, rank);
   if (txtName) txtName->SetText(item.itemName);
   if (txtDescript) txtDescript->SetText(item.Description);
-  for (size_t i = 1; i < listUI.size(); ++i) {
-    InfomationItemUI* row = listUI[i].Get();
-    if (!row) continue;
-    row->gameObject().SetActive(true);
-    const std::string sprite = i < ranks.size() ? ranks[i] : std::string();
-    row->Setup(item, _statsValue, static_cast<int>(i), sprite, rank < static_cast<int>(i));
-  }
+  InfomationItemUI::SetupRows(listUI, ranks, item, _statsValue, rank);
 }
 
 void InfoInfinityPopup::Equip() {

@@ -22,4 +22,15 @@ void InfomationItemUI::Setup(const IEquipment& item, int statsValue, int rank, c
   }
 }
 
+void InfomationItemUI::SetupRows(const std::vector<engine::Ref<InfomationItemUI>>& rows,
+                                 const std::vector<std::string>& ranks, const IEquipment& item, int statsValue,
+                                 int rank) {
+  for (size_t k = 1; k < rows.size(); ++k) {
+    InfomationItemUI* row = rows[k].Get();
+    if (!row) continue;
+    row->gameObject().SetActive(true);
+    row->Setup(item, statsValue, static_cast<int>(k), k < ranks.size() ? ranks[k] : std::string(), rank < static_cast<int>(k));
+  }
+}
+
 ENGINE_REGISTER_COMPONENT(InfomationItemUI)

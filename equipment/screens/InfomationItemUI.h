@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/engine/TypeRegistry.h"
 #include "platform/ui/Image.h"
@@ -19,6 +20,10 @@ class InfomationItemUI : public engine::Component {
   bool isActive() const { return isActive_; }
   // `isActiveLine` marks a grade above the item's rank.
   void Setup(const IEquipment& item, int statsValue, int rank, const std::string& sprRank, bool isActiveLine);
+  // Shows and fills rows 1 to the last for a copy of `item` at `rank` (from 0), row k with the
+  // badge ranks[k]; the rows above the rank are greyed. Row 0 is left as the layout has it.
+  static void SetupRows(const std::vector<engine::Ref<InfomationItemUI>>& rows, const std::vector<std::string>& ranks,
+                        const IEquipment& item, int statsValue, int rank);
 
   static void Describe(engine::Fields<InfomationItemUI>& f) {
     f("txtDescription", &InfomationItemUI::txtDescription)("iconRank", &InfomationItemUI::iconRank)(

@@ -63,13 +63,7 @@ void SuperItemInfoPopup::SetupUI(int kind, const std::string& strPrice) {
   if (engine::Image* preview = previewItem.Get()) preview->sprite = shown->preview;
   home_ui::SetText(txtName, shown->itemName);
   home_ui::SetText(txtDescript, shown->Description);
-  for (size_t rank = 1; rank < listUI.size(); ++rank) {
-    InfomationItemUI* line = listUI[rank].Get();
-    if (!line) continue;
-    line->gameObject().SetActive(true);
-    line->Setup(*shown, statsValue, static_cast<int>(rank), rank < ranks.size() ? ranks[rank] : std::string(),
-                static_cast<int>(rank) > kShownRank);
-  }
+  InfomationItemUI::SetupRows(listUI, ranks, *shown, statsValue, kShownRank);
 }
 
 void SuperItemInfoPopup::OnClickBuy() {
