@@ -1,9 +1,11 @@
 #include "battle/pickups/PickupLinks.h"
 
+#include "battle/results/InfoInfinityPopup.h"
+
 std::function<bool(int, int, int)> PickupLinks::showPickedItem;
 
 void PickupLinks::Reset() {
-  showPickedItem = [](int, int, int) { return false; };
+  showPickedItem = [](int type, int id, int rank) { return InfoInfinityPopup::ShowPicked(type, id, rank); };
 }
 
 namespace {

@@ -1,6 +1,6 @@
-// What a pickup asks of the picked-item popup, which the run's popups provide: opening it for an
-// item (kind, definition, rank). The stand-in answers that no popup opened, so the pickup gives
-// the run its time back at once instead of leaving it frozen.
+// What a pickup asks of the picked-item popup: opening it for an item (kind, definition, rank).
+// By default the run's picked-item popup; when it cannot open (false), the pickup gives the run
+// its time back at once instead of leaving it frozen. Tests may put a stand-in here.
 #pragma once
 
 #include <functional>
