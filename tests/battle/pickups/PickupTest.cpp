@@ -12,6 +12,7 @@
 #include "battle/run/OnGameManager.h"
 #include "data/DataManager.h"
 #include "data/UserData.h"
+#include "battle/results/InfoInfinityPopup.h"
 #include "equipment/EquipmentManager.h"
 #include "platform/engine/SceneManager.h"
 #include "tests/support/TestContent.h"
@@ -84,6 +85,7 @@ TEST_F(PickupTest, APickedArmorMovesTheMaximumButNotHerHealth) {
 }
 
 TEST_F(PickupTest, ATouchedPickupIsTakenOnceAndTheRunGoesOnWithoutItsPopup) {
+  PickupLinks::showPickedItem = [](int, int, int) { return false; };  // a popup that cannot open
   engine::GameObject* helmet = engine::GameObject::Find("Pickups/Helmet");
   ASSERT_NE(helmet, nullptr);
   ItemInGame* item = helmet->GetComponent<ItemInGame>();
@@ -97,14 +99,16 @@ TEST_F(PickupTest, ATouchedPickupIsTakenOnceAndTheRunGoesOnWithoutItsPopup) {
   item->OnContactEnter(*body);
   EXPECT_EQ(picker->listEquipmentPicked.size(), 1u);
 
-  // With the popup, the time stays stopped until its button.
-  int shown = 0;
-  PickupLinks::showPickedItem = [&](int, int, int) { return ++shown > 0; };
+  // With the run's picked-item popup, the time stays stopped until its Equip button.
+  PickupLinks::Reset();
   engine::GameObject* gun = engine::GameObject::Find("Pickups/Gun");
   gun->GetComponent<ItemInGame>()->OnContactEnter(*body);
-  EXPECT_EQ(shown, 1);
+  InfoInfinityPopup* popup = InfoInfinityPopup::instance();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->typeGun, static_cast<int>(IEquipment_TYPE::GUN));
   EXPECT_EQ(engine::Time::timeScale(), 0);
-  engine::Time::SetTimeScale(1);
+  popup->btEquip->Press();
+  EXPECT_EQ(engine::Time::timeScale(), 1);
 }
 
 }  // namespace
