@@ -137,6 +137,39 @@ TEST_F(TutorialHome, TheOverlaysStepsOneAtATime) {
   EXPECT_FALSE(t.OverlayShown());
   EXPECT_FALSE(t.canvasBtnDaily->overrideSorting);
   EXPECT_FALSE(t.handAnimBtnDaily->activeSelf());
+
+  // Step 1 lifts every card's free play of the daily panel, each with its hand, over the overlay.
+  ASSERT_EQ(t.listBtnPlayDaily.size(), 3u);
+  ASSERT_EQ(t.listHandAnimDailyMode.size(), 3u);
+  t.DoTutorialDailyMode(1);
+  EXPECT_TRUE(t.OverlayShown());
+  for (size_t i = 0; i < 3; ++i) {
+    ASSERT_TRUE(t.listBtnPlayDaily[i] && t.listHandAnimDailyMode[i]) << i;
+    EXPECT_TRUE(t.listBtnPlayDaily[i]->overrideSorting) << i;
+    EXPECT_TRUE(t.listHandAnimDailyMode[i]->activeSelf()) << i;
+  }
+  t.DoneTutorialDailyMode(1);
+  EXPECT_FALSE(t.OverlayShown());
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_FALSE(t.listBtnPlayDaily[i]->overrideSorting) << i;
+    EXPECT_FALSE(t.listHandAnimDailyMode[i]->activeSelf()) << i;
+  }
+}
+
+TEST_F(TutorialHome, TheDailyTutorialIsPlayedByTapsThroughTheDailyPanel) {
+  Open(TutorialUI::kStepEnded);
+  TutorialUI& t = Overlay();
+  ASSERT_FALSE(User().IsCompleteTutor2());
+  t.DoTutorialDailyMode(0);  // what an hour of play brings on the battle tab
+  Tap(std::string(kBar) + "Evolution");
+  EXPECT_FALSE(home_test::PageShown("Evolution")) << "the overlay takes taps meant for anything else";
+  Tap("Home/Canvas/Pages/Battle/Column/DailyMode");
+  EXPECT_TRUE(t.OverlayShown());
+  EXPECT_TRUE(t.listHandAnimDailyMode.at(1)->activeInHierarchy()) << "the panel is open with its cards lifted";
+  Tap("Home/Canvas/DailyEvent/Window/Card1/Free");
+  EXPECT_TRUE(User().IsCompleteTutor2());
+  EXPECT_FALSE(t.OverlayShown());
+  EXPECT_FALSE(Running());
 }
 
 }  // namespace
