@@ -1,5 +1,5 @@
 // The heaviest battle frame, measured frame by frame, side by side in one run:
-//   the game: a challenge run in the first level with 200 enemies alive chasing the heroine,
+//   the game: a challenge run in its first arena ("00") with 200 enemies alive chasing the heroine,
 //     300 of her bullets in flight (those that end start a new flight between frames) and every
 //     attack skill at its top level throwing, launching, burning, mining, flying and bursting;
 //     one simulated frame of 0.02 s each (its fixed step, ticks, routines and delayed calls,
@@ -60,9 +60,9 @@ engine::Quat RandomYaw(std::mt19937& rng) {
   return engine::Quat::Euler(0, yaw(rng), 0);
 }
 
-// The game side: the first level set up as a challenge run at its busiest.
+// The game side: the first challenge arena at its busiest.
 struct HeaviestFrame {
-  bench::BattleScene scene{"bench-frame", "00_00", GAME_MODE::Challenge};
+  bench::BattleScene scene{"bench-frame", "00", GAME_MODE::Challenge};
   engine::Engine* eng = scene.eng.get();
   std::vector<IBullet*> bullets;
   std::vector<EnemyController*> enemies;
@@ -71,7 +71,7 @@ struct HeaviestFrame {
   HeaviestFrame() {
     scene.StartRun();
     Player& hero = *Player::Instance();
-    hero.transform().SetPosition({0, 0, 16});
+    hero.transform().SetPosition({0, 0, 0});
     // She must outlive the measurement: hits are ignored, she stands and fights.
     hero.playerData->attributes.immortal = true;
     SkillSelctionManager& draft = *SkillSelctionManager::Instance();
@@ -81,7 +81,7 @@ struct HeaviestFrame {
 
     for (int i = 0; i < kEnemies; ++i) {
       engine::GameObject* go = engine::Instantiate(kEnemyTemplates[i % 4]);
-      go->transform().SetPosition({-5.5f + static_cast<float>(i % 12), 0, 24.0f + static_cast<float>(i / 12) * 1.2f});
+      go->transform().SetPosition({-7.5f + static_cast<float>(i % 16), 0, 4.0f + static_cast<float>(i / 16)});
       go->SetActive(true);
       auto* e = go->GetComponent<EnemyController>();
       e->SetUpEnemy(1);
