@@ -5,7 +5,7 @@
 std::function<bool(int, int, int)> PickupLinks::showPickedItem;
 
 void PickupLinks::Reset() {
-  showPickedItem = [](int type, int id, int rank) { return InfoInfinityPopup::ShowPicked(type, id, rank); };
+  showPickedItem = &InfoInfinityPopup::ShowPicked;
 }
 
 namespace {
