@@ -347,8 +347,13 @@ int main(int argc, char** argv) {
 #if GAME_DEBUG_TOOLS
     UIFlowEx::SetEnabled(opt.debugControls);
 #endif
-    // Headless, only the frames that are saved are drawn: the simulation runs at full speed.
-    if (opt.headless) screen.SetDrawOnlyScreenshots(true);
+    // Headless, only the frames that are saved are drawn: the simulation runs at full speed; and
+    // background work finishes where it starts, so a seed and a script play the same frames on a
+    // loaded machine as on an idle one.
+    if (opt.headless) {
+      screen.SetDrawOnlyScreenshots(true);
+      engine::Task::SetRunInline(true);
+    }
     std::string error;
     if (!engine::SceneManager::LoadScene(opt.scene, &error)) {
       std::fprintf(stderr, "cannot start: %s\n", error.c_str());

@@ -1,5 +1,6 @@
 #include "platform/engine/Task.h"
 
+#include <atomic>
 #include <thread>
 
 #include "platform/engine/Log.h"
@@ -11,6 +12,7 @@ std::mutex& WorkersMutex() {
   static std::mutex m;
   return m;
 }
+std::atomic<bool> runInline{false};
 std::vector<std::thread>& Workers() {
   static std::vector<std::thread> w;
   return w;
@@ -32,9 +34,11 @@ Task Task::Create() {
   return t;
 }
 
+void Task::SetRunInline(bool inlineWork) { runInline = inlineWork; }
+
 Task Task::Run(std::function<bool()> work) {
   Task t = Create();
-  std::thread th([t, work = std::move(work)]() mutable {
+  auto perform = [t, work = std::move(work)]() mutable {
     bool ok = false;
     std::string err;
     try {
@@ -43,7 +47,12 @@ Task Task::Run(std::function<bool()> work) {
       err = e.what();
     }
     t.Complete(ok ? TaskStatus::Succeeded : TaskStatus::Faulted, err);
-  });
+  };
+  if (runInline) {
+    perform();
+    return t;
+  }
+  std::thread th(std::move(perform));
   std::lock_guard<std::mutex> lock(WorkersMutex());
   Workers().push_back(std::move(th));
   return t;

@@ -22,6 +22,10 @@ class Task {
   static Task Run(std::function<bool()> work);
   // Waits for every worker started by Run (used at shutdown and by tests).
   static void JoinWorkers();
+  // When on, Run does its work at once on the caller's thread. A scripted run turns it on: a
+  // result that lands on a worker's schedule would reach the main thread one frame early or late
+  // depending on the machine's load, and the run would differ from one play to the next.
+  static void SetRunInline(bool inlineWork);
 
   Task() = default;
   bool valid() const { return static_cast<bool>(state_); }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <map>
+#include <stdexcept>
 #include <thread>
 
 #include <sys/wait.h>
@@ -81,6 +82,27 @@ TEST(TaskTest, ExitWithARunningWorkerEndsCleanly) {
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status)) << "the process was killed by signal " << WTERMSIG(status);
   EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// Inline, the work and the continuations attached after it have run before Run returns, on the
+// caller's thread: a scripted run depends on that to see each result on the same frame every time.
+TEST(TaskTest, InlineRunCompletesBeforeReturning) {
+  engine::Task::SetRunInline(true);
+  const std::thread::id caller = std::this_thread::get_id();
+  std::thread::id ranOn;
+  engine::Task ok = engine::Task::Run([&] {
+    ranOn = std::this_thread::get_id();
+    return true;
+  });
+  engine::Task failed = engine::Task::Run([]() -> bool { throw std::runtime_error("disk gone"); });
+  engine::Task::SetRunInline(false);
+  EXPECT_EQ(ranOn, caller);
+  EXPECT_EQ(ok.status(), engine::TaskStatus::Succeeded);
+  EXPECT_EQ(failed.status(), engine::TaskStatus::Faulted);
+  EXPECT_EQ(failed.error(), "disk gone");
+  bool continued = false;
+  ok.ContinueWith([&](const engine::Task&) { continued = true; });
+  EXPECT_TRUE(continued);
 }
 
 namespace {
