@@ -642,9 +642,13 @@ bool CheckLayer(int layer, const std::string& who) {
   return false;
 }
 
+bool Usable(Quat q) {
+  const float n = q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w;
+  return std::isfinite(n) && n >= 1e-12f;
+}
+
 Quat CheckRotation(Quat q, const std::string& who) {
-  float n = q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w;
-  if (!std::isfinite(n) || n < 1e-12f) {
+  if (!Usable(q)) {
     Warn("physics: " + who + ": bad rotation, using identity");
     return Quat::Identity();
   }
@@ -745,13 +749,15 @@ void PhysicsWorld::SetPose(BodyId id, Vec3 position, Quat rotation) {
   LibraryMeter::Scope metered(LibraryMeter::BodyPose);
   Impl::Body* body = impl_->Find(id, "SetPose");
   if (!body) return;
-  const std::string who = "SetPose body " + std::to_string(id);
+  // The name for a warning is only made when there is one: bodies are placed hundreds of times a step.
+  auto who = [id] { return "SetPose body " + std::to_string(id); };
   if (!Finite(position)) {
-    Warn("physics: " + who + ": bad position, ignored");
+    Warn("physics: " + who() + ": bad position, ignored");
     return;
   }
+  if (!Usable(rotation)) rotation = CheckRotation(rotation, who());
   btRigidBody& rb = *body->rigidBody;
-  rb.setWorldTransform(Impl::ShapeTransform(*body, position, CheckRotation(rotation, who)));
+  rb.setWorldTransform(Impl::ShapeTransform(*body, position, rotation.Normalized()));
   // A kinematic body keeps its previous transform so the step can derive its velocity (and
   // push dynamic bodies); anything else is simply placed.
   if (body->kind != BodyKind::Kinematic) rb.setInterpolationWorldTransform(rb.getWorldTransform());

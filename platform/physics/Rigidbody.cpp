@@ -7,8 +7,16 @@
 namespace engine {
 
 Collider* Rigidbody::Primary() const {
+  auto carries = [this](const Collider& c) {
+    return c.primary_ && c.body() != kNoBody && c.IsActiveAndEnabled() && &c.gameObject() == &gameObject();
+  };
+  // Only one collider of an object is primary at a time, so one that still is needs no search.
+  if (Collider* c = primaryCache_.Get(); c && carries(*c)) return c;
   for (Collider* c : gameObject().GetComponents<Collider>())
-    if (c->primary_ && c->body() != kNoBody && c->IsActiveAndEnabled()) return c;
+    if (carries(*c)) {
+      primaryCache_ = Ref<Collider>(c);
+      return c;
+    }
   return nullptr;
 }
 
