@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/heroine/NearestFirst.h"
 #include "battle/run/GAME_TAGS.h"
 #include "platform/physics/Collider.h"
 
@@ -22,8 +23,7 @@ void ShooterTargets::Tick() {
   auto distance = [&](const engine::Ref<EnemyData>& e) {
     return e ? engine::Vec3::Distance(self, e->transform().position()) : std::numeric_limits<float>::max();
   };
-  std::stable_sort(listTargets.begin(), listTargets.end(),
-                   [&](const auto& a, const auto& b) { return distance(a) < distance(b); });
+  SortNearestFirst(listTargets, distance);
   if (listTargets.empty() || !listTargets.front()) {
     enemyDetected = false;
     return;

@@ -31,9 +31,7 @@ void Rigidbody::SetVelocity(Vec3 v) {
   Collider* c = Primary();
   auto* s = Engine::Current().GetSystem<PhysicsSystem>();
   if (c && s && c->built_.kind == BodyKind::Dynamic) {
-    // Projectiles restate their velocity every step; the world need only hear of a change.
-    PhysicsWorld& world = s->world();
-    if (!(world.GetVelocity(c->body()) == v)) world.SetVelocity(c->body(), v);
+    s->world().SetVelocity(c->body(), v);
     hasPendingVelocity_ = false;
     return;
   }

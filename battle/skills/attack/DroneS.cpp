@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "battle/heroine/NearestFirst.h"
 #include "battle/heroine/Player.h"
 #include "battle/pools/DroneSBulletPooling.h"
 #include "battle/skills/attack/Drone.h"
@@ -34,8 +35,7 @@ void DroneS::Tick() {
   const auto distance = [this](const engine::Ref<engine::GameObject>& t) {
     return t ? Distance(t->transform().position()) : std::numeric_limits<float>::max();
   };
-  std::stable_sort(targets.begin(), targets.end(),
-                   [&](const auto& a, const auto& b) { return distance(a) < distance(b); });
+  SortNearestFirst(targets, distance);
   if (targets.empty() || !targets.front()) return;
   const engine::Vec3 aim = targets.front()->transform().position();
   const float dt = engine::Time::deltaTime();
