@@ -101,7 +101,7 @@ bool ParseCount(const std::string& option, const char* text, long& out) {
   char* end = nullptr;
   long v = std::strtol(text, &end, 10);
   if (!end || *end || end == text || v < 0) {
-    std::fprintf(stderr, "%s: '%s' is not a frame count\n", option.c_str(), text);
+    std::fprintf(stderr, "%s: '%s' is not a whole number (0 or more)\n", option.c_str(), text);
     return false;
   }
   out = v;
@@ -353,6 +353,11 @@ int main(int argc, char** argv) {
     if (opt.headless) {
       screen.SetDrawOnlyScreenshots(true);
       engine::Task::SetRunInline(true);
+    }
+    // A stage number the content has no scene for would otherwise load nothing and sit in the hub.
+    if (opt.mode && !engine::SceneManager::SceneExists(opt.mode->Scene())) {
+      std::fprintf(stderr, "--mode: the game has no scene \"%s\" for that mode\n", opt.mode->Scene().c_str());
+      return 2;
     }
     std::string error;
     if (!engine::SceneManager::LoadScene(opt.scene, &error)) {

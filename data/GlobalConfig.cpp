@@ -244,13 +244,15 @@ void GlobalConfig::SetProgressQuest(QUESTTYPE type, const std::string& questID, 
   if (!list) return;
   for (AchievementData& row : *list) {
     if (row.AchievementID != questID) continue;
+    const int before = row.ProgressCurrent;
     if (type == QUESTTYPE::Achievement) {
       row.ProgressCurrent = quatity < row.ProgressTarget ? quatity : row.ProgressTarget;
     } else {
       const int64_t sum = static_cast<int64_t>(row.ProgressCurrent) + quatity;
       row.ProgressCurrent = static_cast<int>(sum < row.ProgressTarget ? sum : row.ProgressTarget);
     }
-    SaveQuestData(type);
+    // Every kill reports here: a quest already at its target would rewrite the whole list for nothing.
+    if (row.ProgressCurrent != before) SaveQuestData(type);
     return;
   }
 }

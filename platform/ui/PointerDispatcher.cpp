@@ -48,6 +48,16 @@ GameObject* HandlerObject(GameObject* from) {
   return nullptr;
 }
 
+// The drag handler nearest to `from` upwards that takes a drag along `travel`; `from` itself when
+// none above it does, so a drag nobody claims behaves as it always did.
+GameObject* DragTaker(GameObject* from, Vec2 travel) {
+  for (GameObject* o = from; o; o = HandlerObject<DragHandler>(o->Parent())) {
+    for (const auto& c : o->Components())
+      if (auto* h = dynamic_cast<DragHandler*>(c.get()); h && Usable(c.get()) && h->TakesDrag(travel)) return o;
+  }
+  return from;
+}
+
 // Calls every active handler of kind H on `go` itself.
 template <class H, class Fn>
 void Execute(GameObject* go, Fn&& fn) {
@@ -107,6 +117,8 @@ void PointerDispatcher::Move(Vec2 pos) {
   if (!drag) return;
   if (!data_.dragging && (pos - data_.pressPosition).Magnitude() >= dragThreshold) {
     data_.dragging = true;
+    drag = DragTaker(drag, pos - data_.pressPosition);
+    data_.pointerDrag = drag;
     data_.eligibleForClick = false;
     // The drag takes the pointer: the pressed control lets go without a tap.
     if (GameObject* press = data_.pointerPress.Get(); press && press != drag) {

@@ -48,6 +48,13 @@ class DragHandler {
  public:
   virtual ~DragHandler() = default;
   virtual void OnDrag(PointerEventData& data) = 0;
+  // Asked once, when the pointer has travelled `travel` past the threshold: a handler that does
+  // not move that way lets the drag go to the next one above it, so a sideways row inside a page
+  // that scrolls up and down still lets the finger scroll the page.
+  virtual bool TakesDrag(Vec2 travel) const {
+    (void)travel;
+    return true;
+  }
 };
 class EndDragHandler {
  public:

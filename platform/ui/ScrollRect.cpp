@@ -118,6 +118,13 @@ void ScrollRect::SetHorizontalScrollPosition(float position) {
   horizontal = was;
 }
 
+bool ScrollRect::TakesDrag(Vec2 travel) const {
+  const bool sideways = std::abs(travel.x) > std::abs(travel.y);
+  if (horizontal && !vertical) return sideways;
+  if (vertical && !horizontal) return !sideways;
+  return true;
+}
+
 void ScrollRect::OnBeginDrag(PointerEventData& data) {
   RectTransform* c = content.Get();
   if (!c) return;

@@ -46,6 +46,8 @@ class ScrollRect : public Component, public BeginDragHandler, public DragHandler
   void OnBeginDrag(PointerEventData& data) override;
   void OnDrag(PointerEventData& data) override;
   void OnEndDrag(PointerEventData& data) override;
+  // A view that scrolls one way only leaves a drag mostly along the other way to the view around it.
+  bool TakesDrag(Vec2 travel) const override;
   void LateTick() override;
   void OnDeactivated() override;
 

@@ -449,8 +449,13 @@ class DiskRecording {
   explicit DiskRecording(std::string path) : path_(std::move(path)) {}
 
   // Loud samples among the next `bytes` bytes written from now on.
-  std::size_t LoudInNext(std::size_t bytes) {
-    const std::size_t from = Size() + kQueued;
+  std::size_t LoudInNext(std::size_t bytes) { return LoudIn(Size() + kQueued, bytes); }
+
+  // Bytes written so far: whatever is played from now on lands after this offset.
+  std::size_t Written() const { return Size(); }
+
+  // Loud samples among the `bytes` bytes from offset `from`, once the driver has written them.
+  std::size_t LoudIn(std::size_t from, std::size_t bytes) {
     std::vector<char> data;
     for (int i = 0; i < 500 && data.size() < from + bytes; ++i) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -537,19 +542,19 @@ TEST_F(AudioDiskTest, SetPositionMovesWhatIsHeard) {
 }
 
 // A tone of 0.9 s, played at 1 and at 3 times its speed: the mixer hears it for a third as long.
+// The whole tone is counted, from an offset taken before it starts to well after it ends, so
+// how late the driver's thread runs on a loaded machine moves the tone but not its length.
 TEST_F(AudioDiskTest, SpeedShortensWhatIsHeard) {
   const ClipId clip = QuietThenLoud(0.0, 0.9);
   for (const float speed : {1.0f, 3.0f}) {
     const VoiceId voice = device.CreateVoice();
     device.SetClip(voice, clip);
     device.SetSpeed(voice, speed);
+    const std::size_t before = recording.Written();
     device.Play(voice);
-    device.Pause(voice);
-    recording.LoudInNext(kWindow);  // what SDL queued before the pause has gone by
-    device.Resume(voice);
-    // 44.1 kHz stereo: 88200 samples a second; the first window of the tone is queued already.
-    const double heard = static_cast<double>(recording.LoudInNext(176400)) / 88200.0;
-    EXPECT_NEAR(heard, 0.9 / speed - 0.09, 0.15) << "speed " << speed;
+    // 44.1 kHz stereo: 88200 samples, 176400 bytes a second; 2 s hold the tone and what SDL queued.
+    const double heard = static_cast<double>(recording.LoudIn(before, 2 * 176400)) / 88200.0;
+    EXPECT_NEAR(heard, 0.9 / speed, 0.03) << "speed " << speed;
     device.DestroyVoice(voice);
   }
 }

@@ -107,6 +107,35 @@ TEST(ScrollDrag, MaskClipsThePointerToTheViewport) {
   EXPECT_EQ(w.clicks, 1);
 }
 
+// A sideways row of cards inside the page: each drag goes to the view that moves its way, and a
+// view that moves both ways keeps every drag that starts on it.
+TEST(ScrollDrag, ADragGoesToTheNestedViewThatMovesItsWay) {
+  struct Case {
+    const char* name;
+    bool rowVertical;
+    Vec2 to;
+    float page, row;  // scrolled afterwards: 75 of the 100 px, the drag begins at the first 25 px step
+  };
+  for (Case c : {Case{"up the page", false, {210, 330}, 75, 0}, Case{"along the row", false, {110, 430}, 0, 75},
+                 Case{"diagonal, mostly up", false, {160, 330}, 75, 0},
+                 Case{"a row that moves both ways keeps it", true, {210, 330}, 0, 75}}) {
+    SCOPED_TRACE(c.name);
+    ScrollWorld w;
+    GameObject& rowView = w.MakeBox("Row", w.content->gameObject(), {0, 300, 400, 200});
+    GameObject& cards = w.MakeBox("Cards", rowView, {0, 0, 1600, 600}, false);
+    auto& row = rowView.AddComponent<ScrollRect>();
+    row.content = cards.GetComponent<RectTransform>();
+    row.horizontal = true;
+    row.vertical = c.rowVertical;
+    row.movementType = ScrollRect::MovementType::Clamped;
+    row.inertia = false;
+    w.scroll->inertia = false;
+    w.Drag({210, 430}, c.to, 4);
+    EXPECT_NEAR(w.scroll->VerticalScrollPosition(), c.page, 1e-3f);
+    EXPECT_NEAR(c.rowVertical ? row.VerticalScrollPosition() : row.HorizontalScrollPosition(), c.row, 1e-3f);
+  }
+}
+
 TEST(SliderControl, PressAndDragSetTheValueAlongItsRect) {
   UiWorld w;
   GameObject& canvas = w.MakeCanvas("Canvas");
