@@ -1,5 +1,7 @@
 #include "battle/effects/HurtFlash.h"
 
+#include "platform/engine/Engine.h"
+
 ENGINE_REGISTER_COMPONENT(HurtFlash)
 
 void HurtFlash::Flash() {
@@ -17,12 +19,26 @@ void HurtFlash::Flash() {
     }
     flashing_ = true;
   }
-  CancelInvoke("HurtFlash");
-  Invoke("HurtFlash", flashTime, [this] { Restore(); });
+  // Hits come many a step in a crowd: a later hit moves the end of the flash, and the one
+  // restore already waiting waits on for it, rather than every hit searching the engine's
+  // delayed calls to cancel and queue one anew.
+  restoreAt_ = engine::Engine::Current().time() + flashTime;
+  if (!restoreQueued_) QueueRestore(flashTime);
+}
+
+void HurtFlash::QueueRestore(float delay) {
+  restoreQueued_ = true;
+  Invoke("HurtFlash", delay, [this] {
+    restoreQueued_ = false;
+    const double left = restoreAt_ - engine::Engine::Current().time();
+    if (left > kEarly) QueueRestore(static_cast<float>(left));
+    else Restore();
+  });
 }
 
 void HurtFlash::Restore() {
-  CancelInvoke("HurtFlash");
+  if (restoreQueued_) CancelInvoke("HurtFlash");
+  restoreQueued_ = false;
   if (!flashing_) return;
   for (const Saved& s : saved_)
     if (s.shape) s.shape->color = s.color;

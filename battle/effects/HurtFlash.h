@@ -29,10 +29,15 @@ class HurtFlash : public engine::Component {
 
  private:
   void Restore();
+  void QueueRestore(float delay);
+  // A restore that comes this little before the end of the flash ends it (clock rounding).
+  static constexpr double kEarly = 1e-6;
   struct Saved {
     engine::Ref<ShapeRenderer> shape;
     engine::Color color;
   };
   std::vector<Saved> saved_;
   bool flashing_ = false;
+  bool restoreQueued_ = false;
+  double restoreAt_ = 0;  // game time the flash ends
 };

@@ -1,21 +1,22 @@
 // The first level at its busiest, measured per fixed step, side by side in one run:
-//   BM_FirstLevelActors: the game's own actors: the heroine walking and firing, 200 enemies
-//     testing their way to her every seventh frame and chasing along the navigation mesh round
-//     the obstacles, and 300 of her bullets in flight across the rooms (those that hit something
-//     start a new flight between steps);
-//   BM_FirstLevelRaw: the same library work on the same level without the game: 200 plain
-//     navigation agents planning and walking the same way, 300 trigger bodies flying that stop
-//     at what they meet and start again between steps, and the heroine's scan (one capsule
-//     overlap and a line-of-sight ray per candidate every sixth step).
-// Each reports the mean and the 99th percentile of a step; the run ends with their ratio, the
-// share the game logic adds on top of the raw library cost.
+//   the game's own actors: the heroine walking and firing, 200 enemies testing their way to her
+//     every seventh frame and chasing along the navigation mesh round the obstacles, and 300 of
+//     her bullets in flight across the rooms (those that hit something start a new flight between
+//     steps);
+//   the raw library work of the same steps (bench/RawLibrary.h): the bodies the game's physics
+//     built, copied into a world of their own, the same agents in a crowd like the game's, and in
+//     each step what the game's step asked of the libraries, counted by the library meter.
+// The two sides take turns step by step, so whatever else runs on the machine weighs on both
+// alike. Each reports the mean and the 99th percentile of a step in this thread's CPU time; the
+// run ends with their ratio, the share the game logic adds on top of the raw library cost. Beside
+// them: the wall time the game's steps spent inside the library calls themselves, and the calls
+// of each kind per step on both sides (game_*, raw_*).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <ctime>
 #include <memory>
 #include <random>
 #include <string>
@@ -26,32 +27,23 @@
 #include "battle/pools/EnemiesPooling.h"
 #include "battle/pools/PlayerBulletPooling.h"
 #include "bench/BattleScene.h"
+#include "bench/MeteredSteps.h"
+#include "bench/RawLibrary.h"
 #include "bench/StepMarker.h"
 #include "bench/StepTiming.h"
 #include "platform/engine/Engine.h"
-#include "platform/nav/NavMeshAgent.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/CapsuleCollider.h"
-#include "platform/physics/PhysicsSystem.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/physics/SphereCollider.h"
 
 namespace {
 
 using bench::Clock;
-
-using bench::CpuMs;
 
 constexpr int kEnemies = 200;
 constexpr int kBullets = 300;
 constexpr int kWarmUp = 100;
 constexpr int kSteps = 1000;
 constexpr float kStep = bench::kFixedStep;
-// The level's layers: walls and obstacles on the default one, enemies on their own.
-constexpr int kWallLayer = 0;
-constexpr int kEnemyLayer = 8;
 
-// The figures of every run of a benchmark (repetitions run interleaved with the other's).
+// The figures of every run (repetition).
 struct Figures {
   std::vector<double> means, p99s;
   static double Median(std::vector<double> v) {
@@ -61,6 +53,7 @@ struct Figures {
   }
 };
 Figures g_actors, g_raw;
+Figures g_inStep;  // step over the library time inside it (ratios, per run)
 
 // Where the fight happens: the two rooms behind the first door, both doors open.
 engine::Vec3 EnemyStart(int i) {
@@ -82,12 +75,25 @@ engine::Vec3 Walk(int step) {
 // Both sides play in the same copy of the first level.
 bench::BattleScene FirstLevel() { return {"bench-battle", "00_00", GAME_MODE::Campaign}; }
 
-void Report(benchmark::State& state, std::vector<double>& ms, Figures& out) {
-  const auto [mean, p99] = bench::StepStats::Of(ms);
-  out.means.push_back(mean);
-  out.p99s.push_back(p99);
-  state.counters["mean_ms"] = mean;
-  state.counters["p99_ms"] = p99;
+// One run's figures: both sides' mean and p99 per step, the library time inside the game's own
+// steps, and the calls per step on each side.
+void Report(benchmark::State& state, bench::MeteredSteps& actors, bench::MeteredSteps& raws) {
+  const bench::StepStats a = bench::StepStats::Of(actors.cpu), r = bench::StepStats::Of(raws.cpu);
+  const bench::StepStats wall = bench::StepStats::Of(actors.wall), lib = bench::StepStats::Of(actors.library);
+  g_actors.means.push_back(a.mean);
+  g_actors.p99s.push_back(a.p99);
+  g_raw.means.push_back(r.mean);
+  g_raw.p99s.push_back(r.p99);
+  g_inStep.means.push_back(lib.mean > 0 ? wall.mean / lib.mean : 0);
+  g_inStep.p99s.push_back(lib.p99 > 0 ? wall.p99 / lib.p99 : 0);
+  state.counters["mean_ms"] = a.mean;
+  state.counters["p99_ms"] = a.p99;
+  state.counters["raw_mean_ms"] = r.mean;
+  state.counters["raw_p99_ms"] = r.p99;
+  state.counters["in_step_lib_mean_ms"] = lib.mean;
+  state.counters["in_step_lib_p99_ms"] = lib.p99;
+  actors.ReportCalls(state, "game_");
+  raws.ReportCalls(state, "raw_");
 }
 
 // A step splits into the navigation crowd, the physics world with its contact handlers, and the
@@ -119,16 +125,6 @@ int BulletsInFlight(PlayerBulletPooling& pool) {
     for (const auto& b : list) n += b && b->gameObject().activeSelf();
   return n;
 }
-
-// The least a bullet must do: stop at what it meets, as the game's do, so that the raw scene
-// takes and gives back its bodies as often as the fight does.
-class RawBullet : public engine::Component {
- public:
-  void OnTriggerEnter(engine::Collider& other) override {
-    const engine::GameObject& go = other.gameObject();
-    if (go.CompareTag("Enemy") || go.CompareTag("Wall") || go.CompareTag("Obstacle")) gameObject().SetActive(false);
-  }
-};
 
 }  // namespace
 
@@ -166,144 +162,52 @@ static void BM_FirstLevelActors(benchmark::State& state) {
     }
   };
   int step = 0;
-  std::vector<double> ms;
   Phases phases;
   phases.Install(*level.eng);
+  auto steer = [&] { hero.playerMovement->SetInput(std::cos(step * 0.01f), std::sin(step * 0.01f)); };
   for (int i = 0; i < kWarmUp; ++i, ++step) {
-    hero.playerMovement->SetInput(std::cos(step * 0.01f), std::sin(step * 0.01f));
+    steer();
     topUp();
     level.eng->Step(kStep);
   }
-  for (auto _ : state) {
-    hero.playerMovement->SetInput(std::cos(step * 0.01f), std::sin(step * 0.01f));
+  bench::RawLibrary raw(hero);
+  std::mt19937 rawRng(13);
+  auto relaunch = [&] { return engine::Pose{BulletStart(rawRng), engine::Quat::Euler(0, yaw(rawRng), 0)}; };
+  bench::MeteredSteps actors, raws;
+  auto play = [&](bool measured) {
+    steer();
     topUp();
-    const double start = CpuMs();
-    level.eng->Step(kStep);
-    const double took = CpuMs() - start;
-    state.SetIterationTime(took / 1000.0);
-    ms.push_back(took);
-    phases.Add();
+    const double took = actors.Time([&] { level.eng->Step(kStep); });
+    if (measured) state.SetIterationTime(took / 1000.0), phases.Add();
+    raw.Relaunch(relaunch);
+    raws.Time([&] { raw.Step(hero.transform().position(), actors.last, kStep); });
     ++step;
-  }
-  phases.Report(state, ms.size());
+  };
+  // The raw crowd gets under way first.
+  for (int i = 0; i < kWarmUp; ++i) play(false);
+  actors.Clear();
+  raws.Clear();
+  for (auto _ : state) play(true);
+  phases.Report(state, actors.cpu.size());
   int live = 0;
   for (EnemyController* e : level.eng->FindObjectsOfType<EnemyController>()) live += e->gameObject().activeSelf();
   state.counters["enemies"] = live;
   state.counters["bullets"] = BulletsInFlight(bullets);
-  Report(state, ms, g_actors);
-}
-
-static void BM_FirstLevelRaw(benchmark::State& state) {
-  bench::BattleScene level = FirstLevel();
-  // Only the level's geometry and navigation stay; the game's actors and managers are off.
-  for (const char* name : {"OnGameManager", "EnemiesManager", "Pools", "Heroine", "HUD"})
-    if (engine::GameObject* go = engine::GameObject::Find(name)) go->SetActive(false);
-  engine::PhysicsSystem& physics = engine::PhysicsSystem::Get();
-  // The heroine's body: the enemies press against it as they do against hers.
-  auto& target = engine::GameObject::Create("Target");
-  target.SetTag("Player");
-  target.transform().SetPosition(Walk(0));
-  auto& box = target.AddComponent<engine::BoxCollider>();
-  box.center = {0, 1, 0};
-  box.size = {0.8f, 2, 0.8f};
-  target.AddComponent<engine::Rigidbody>().useGravity = false;
-  std::vector<engine::NavMeshAgent*> agents;
-  for (int i = 0; i < kEnemies; ++i) {
-    auto& e = engine::GameObject::Create("Enemy");
-    e.SetTag("Enemy");
-    e.SetLayer(kEnemyLayer);
-    e.transform().SetPosition(EnemyStart(i));
-    auto& c = e.AddComponent<engine::CapsuleCollider>();
-    c.center = {0, 1, 0};
-    auto& a = e.AddComponent<engine::NavMeshAgent>();
-    a.speed = 4;
-    agents.push_back(&a);
-  }
-  std::vector<engine::Rigidbody*> bodies;
-  std::mt19937 rng(11);
-  std::uniform_real_distribution<float> yaw(0, 6.2831853f);
-  std::vector<engine::Vec3> headings;
-  for (int i = 0; i < kBullets; ++i) {
-    auto& b = engine::GameObject::Create("Bullet");
-    b.transform().SetPosition(BulletStart(rng));
-    auto& s = b.AddComponent<engine::SphereCollider>();
-    s.radius = 0.15f;
-    s.isTrigger = true;
-    auto& rb = b.AddComponent<engine::Rigidbody>();
-    rb.useGravity = false;
-    b.AddComponent<RawBullet>();
-    bodies.push_back(&rb);
-    const float a = yaw(rng);
-    headings.push_back({std::sin(a), 0, std::cos(a)});
-  }
-  engine::NavPath path;
-  int step = 0;
-  auto work = [&] {
-    const engine::Vec3 hero = Walk(step);
-    target.transform().SetPosition(hero);
-    // Each agent tests its way every seventh step, staggered, and walks the path it planned.
-    for (size_t i = 0; i < agents.size(); ++i) {
-      if ((static_cast<int>(i) + step) % 7 != 0) continue;
-      if (agents[i]->CalculatePath(hero, path) && path.status == engine::NavPathStatus::Complete)
-        agents[i]->SetPath(hero, path);
-    }
-    for (size_t i = 0; i < bodies.size(); ++i) bodies[i]->SetVelocity(headings[i] * 20.0f);
-    level.eng->Step(kStep);
-    if (step % 6 == 0) {
-      const engine::Vec3 eye = hero + engine::Vec3{0, 1, 0};
-      for (engine::Collider* c : physics.OverlapCapsule(hero + engine::Vec3{0, -8, 0}, hero + engine::Vec3{0, 10, 0}, 9,
-                                                        1u << kEnemyLayer)) {
-        const engine::Vec3 d = c->transform().position() + engine::Vec3{0, 1, 0} - eye;
-        const float len = d.Magnitude();
-        if (len > 1e-4f) benchmark::DoNotOptimize(physics.Raycast(eye, d / len, len, 1u << kWallLayer));
-      }
-    }
-  };
-  // Bullets that met something or left the rooms start a new flight in them (not timed).
-  auto recycle = [&] {
-    for (size_t i = 0; i < bodies.size(); ++i) {
-      engine::GameObject& b = bodies[i]->gameObject();
-      const engine::Vec3 p = b.transform().position();
-      if (b.activeSelf() && std::fabs(p.x) <= 7 && p.z >= 8 && p.z <= 45) continue;
-      b.transform().SetPosition(BulletStart(rng));
-      b.SetActive(true);
-    }
-  };
-  std::vector<double> ms;
-  Phases phases;
-  phases.Install(*level.eng);
-  for (int i = 0; i < kWarmUp; ++i, ++step) {
-    recycle();
-    work();
-  }
-  for (auto _ : state) {
-    recycle();
-    const double start = CpuMs();
-    work();
-    const double took = CpuMs() - start;
-    state.SetIterationTime(took / 1000.0);
-    ms.push_back(took);
-    phases.Add();
-    ++step;
-  }
-  phases.Report(state, ms.size());
-  Report(state, ms, g_raw);
+  state.counters["raw_walkers"] = static_cast<double>(raw.Walkers());
+  state.counters["raw_movers"] = static_cast<double>(raw.Movers());
+  Report(state, actors, raws);
 }
 
 BENCHMARK(BM_FirstLevelActors)->UseManualTime()->Iterations(kSteps)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FirstLevelRaw)->UseManualTime()->Iterations(kSteps)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-  // Three runs of each, interleaved, unless the command line says otherwise: on a shared machine
-  // the medians are steadier than any single run.
+  // Three runs unless the command line says otherwise: on a shared machine the medians are
+  // steadier than any single run.
   std::vector<char*> args(argv, argv + argc);
-  std::string reps = "--benchmark_repetitions=3", interleave = "--benchmark_enable_random_interleaving=true";
+  std::string reps = "--benchmark_repetitions=3";
   bool own = false;
   for (int i = 1; i < argc; ++i) own = own || std::string(argv[i]).rfind("--benchmark_repetitions", 0) == 0;
-  if (!own) {
-    args.push_back(reps.data());
-    args.push_back(interleave.data());
-  }
+  if (!own) args.push_back(reps.data());
   int n = static_cast<int>(args.size());
   benchmark::Initialize(&n, args.data());
   if (benchmark::ReportUnrecognizedArguments(n, args.data())) return 1;
@@ -314,5 +218,8 @@ int main(int argc, char** argv) {
   if (am > 0 && rm > 0)
     std::printf("actors / raw per fixed step (medians of %zu runs): mean %.3f / %.3f ms = %.2f, p99 %.3f / %.3f ms = %.2f\n",
                 g_actors.means.size(), am, rm, am / rm, ap, rp, rp > 0 ? ap / rp : 0);
+  if (!g_inStep.means.empty())
+    std::printf("actors' step over the library time inside it (medians): mean %.2f, p99 %.2f\n",
+                Figures::Median(g_inStep.means), Figures::Median(g_inStep.p99s));
   return 0;
 }

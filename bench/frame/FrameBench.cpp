@@ -4,14 +4,14 @@
 //     attack skill at its top level throwing, launching, burning, mining, flying and bursting;
 //     one simulated frame of 0.02 s each (its fixed step, ticks, routines and delayed calls,
 //     end of frame; nothing is drawn);
-//   the raw library work of the same bodies and agents: a physics world holding a copy of every
-//     body of that frame (as the game's physics built it: shapes, kinds, layers, groups and
-//     places; bullets and thrown things flying, the enemies moved to where their crowd walks them), a crowd of the same agents on
-//     the same navigation mesh walking to the heroine, the same share of path searches (each
-//     enemy every seventh frame) and the heroine's scan (a capsule overlap and a sight ray per
-//     enemy every sixth frame).
+//   the raw library work of the same frames (bench/RawLibrary.h): the bodies the game's physics
+//     built, copied into a world of their own, the same agents in a crowd like the game's, and
+//     in each frame what the game's frame asked of the libraries, counted by the library meter
+//     (path searches, crowd update, world step, scan, sight rays, sweeps, character moves).
 // Reports the mean and 99th percentile of both and their ratio (the game's frame over the raw
-// library step). Times are this thread's CPU time, so other work on the machine does not count.
+// library step) in this thread's CPU time, so other work on the machine does not count; beside
+// them, the wall time the game's frames spent inside the library calls themselves, and the calls
+// of each kind per frame on both sides (game_*, raw_*).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -26,27 +26,19 @@
 #include "battle/skills/SkillSelctionManager.h"
 #include "battle/weapons/IBullet.h"
 #include "bench/BattleScene.h"
+#include "bench/MeteredSteps.h"
+#include "bench/RawLibrary.h"
 #include "bench/StepTiming.h"
 #include "platform/engine/Engine.h"
-#include "platform/nav/NavCrowd.h"
-#include "platform/nav/NavMesh.h"
-#include "platform/nav/NavMeshAgent.h"
-#include "platform/nav/NavigationSystem.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/PhysicsSystem.h"
-#include "platform/physics/Rigidbody.h"
 
 namespace {
-
-using bench::CpuMs;
 
 constexpr int kEnemies = 200;
 constexpr int kBullets = 300;
 constexpr int kWarmUp = 150;
 constexpr int kFrames = 600;
+constexpr int kRawWarmUp = 60;
 constexpr float kFrame = bench::kFixedStep;
-constexpr int kPathCycle = 7;
-constexpr int kScanCycle = 6;
 const char* const kEnemyTemplates[] = {"Battle/Enemies/Melee0", "Battle/Enemies/Melee1", "Battle/Enemies/Melee2",
                                        "Battle/Enemies/Range0"};
 
@@ -110,111 +102,49 @@ struct HeaviestFrame {
     }
   }
 
-  double Frame() {
-    Relaunch();
-    const double start = CpuMs();
-    eng->Step(kFrame);
-    return CpuMs() - start;
-  }
-};
-
-// The raw side: the same bodies and agents, handed straight to the libraries.
-struct RawLibrary {
-  engine::PhysicsWorld world;
-  std::unique_ptr<engine::NavCrowd> crowd;
-  engine::NavMesh* mesh = nullptr;
-  struct Mover {
-    engine::BodyId body;
-    engine::Vec3 velocity;
-  };
-  std::vector<Mover> movers;  // flying things
-  std::vector<std::pair<engine::BodyId, engine::AgentId>> walkers;
-  engine::Vec3 heroine;
-  std::mt19937 rng{13};
-  int step = 0;
-
-  explicit RawLibrary(const HeaviestFrame& game) {
-    heroine = Player::Instance()->transform().position();
-    mesh = engine::NavigationSystem::Get().mesh();
-    if (mesh) crowd = std::make_unique<engine::NavCrowd>(*mesh);
-    for (engine::Collider* c : engine::FindObjectsOfType<engine::Collider>()) {
-      if (!c->IsActiveAndEnabled() || c->body() == engine::kNoBody) continue;
-      // The body the game's physics built for it (shape, kind, layer, group), where it stands.
-      engine::BodyDesc d = c->builtBody();
-      const engine::Transform& t = c->transform();
-      d.position = t.position();
-      d.rotation = t.rotation();
-      auto* agent = c->GetComponent<engine::NavMeshAgent>();
-      if (agent) d.kind = engine::BodyKind::Kinematic;
-      const engine::BodyId id = world.Create(d);
-      if (agent && crowd) {
-        const engine::AgentId a = crowd->AddAgent(d.position, agent->radius, agent->speed, agent->acceleration,
-                                                  agent->stoppingDistance);
-        if (a != engine::kInvalidAgent) {
-          crowd->SetDestination(a, heroine);
-          walkers.push_back({id, a});
-        }
-      } else if (d.kind == engine::BodyKind::Dynamic) {
-        const engine::Rigidbody* rb = c->attachedRigidbody();
-        const engine::Vec3 v = rb ? rb->velocity() : engine::Vec3{};
-        movers.push_back({id, v.SqrMagnitude() > 0 ? v : t.forward() * 20.0f});
-        world.SetVelocity(id, movers.back().velocity);
-      }
-    }
-    for (int i = 0; i < 60; ++i) Step();
-  }
-
-  double Step() {
-    const double start = CpuMs();
-    ++step;
-    if (crowd) {
-      for (size_t i = 0; i < walkers.size(); ++i)
-        if ((static_cast<int>(i) + step) % kPathCycle == 0) {
-          const engine::NavPath path = mesh->FindPath(crowd->Position(walkers[i].second), heroine);
-          benchmark::DoNotOptimize(path);
-          crowd->SetDestination(walkers[i].second, heroine);
-        }
-      crowd->Update(kFrame);
-      for (const auto& [body, agent] : walkers) world.SetPose(body, crowd->Position(agent), engine::Quat());
-    }
-    world.Step(kFrame);
-    if (step % kScanCycle == 0) {
-      const auto seen = world.OverlapCapsule(heroine + engine::Vec3{0, 1, 0}, heroine + engine::Vec3{0, 1, 12}, 8);
-      for (const auto& hit : seen) {
-        const engine::Vec3 to = world.GetPose(hit.body).position - heroine;
-        benchmark::DoNotOptimize(world.Raycast(heroine + engine::Vec3{0, 1, 0}, to, to.Magnitude()));
-      }
-    }
-    // Flying things that met something start again, as the game's pools hand them out anew.
-    std::vector<engine::BodyId> hit;
-    for (const engine::ContactEvent& e : world.Events())
-      if (e.kind == engine::ContactKind::Enter) hit.push_back(e.a), hit.push_back(e.b);
-    std::sort(hit.begin(), hit.end());
-    std::uniform_real_distribution<float> d(-6, 6);
-    for (Mover& m : movers)
-      if (std::binary_search(hit.begin(), hit.end(), m.body) || world.GetPose(m.body).position.y < -1) {
-        world.SetPose(m.body, {heroine.x + d(rng), 1.1f, heroine.z + d(rng)}, RandomYaw(rng));
-        world.SetVelocity(m.body, m.velocity);
-      }
-    return CpuMs() - start;
-  }
+  void Frame() { eng->Step(kFrame); }
 };
 
 void BM_HeaviestFrame(benchmark::State& state) {
   HeaviestFrame game;
   // Every bullet in flight when the bodies are copied, as in every measured frame.
   game.Relaunch();
-  RawLibrary raw(game);
-  std::vector<double> frames, raws;
-  for (auto _ : state) {
-    frames.clear();
-    raws.clear();
-    for (int i = 0; i < kFrames; ++i) {
-      frames.push_back(game.Frame());
-      raws.push_back(raw.Step());
+  bench::RawLibrary raw(*Player::Instance());
+  std::mt19937 rng{13};
+  // Its flying things start again near her, as hers do.
+  auto relaunch = [&] {
+    const engine::Vec3 at = Player::Instance()->transform().position();
+    return engine::Pose{BulletStart(rng, at), RandomYaw(rng)};
+  };
+  bench::MeteredSteps frames, raws;
+  // Frame by frame, so that whatever else runs on the machine weighs on both sides alike.
+  auto play = [&](int count) {
+    for (int i = 0; i < count; ++i) {
+      game.Relaunch();
+      frames.Time([&] { game.Frame(); });
+      const engine::Vec3 heroine = Player::Instance()->transform().position();
+      raw.Relaunch(relaunch);
+      raws.Time([&] { raw.Step(heroine, frames.last, kFrame); });
     }
+  };
+  // The raw crowd gets under way first.
+  play(kRawWarmUp);
+  for (auto _ : state) {
+    frames.Clear();
+    raws.Clear();
+    play(kFrames);
   }
-  const bench::StepStats f = bench::StepStats::Of(frames), r = bench::StepStats::Of(raws);
+  const bench::StepStats f = bench::StepStats::Of(frames.cpu), r = bench::StepStats::Of(raws.cpu);
+  // The library work inside the game's own frames, on the wall clock like the frames around it.
+  const bench::StepStats fw = bench::StepStats::Of(frames.wall), fl = bench::StepStats::Of(frames.library);
+  state.counters["frame_wall_mean_ms"] = fw.mean;
+  state.counters["frame_wall_p99_ms"] = fw.p99;
+  state.counters["in_frame_lib_mean_ms"] = fl.mean;
+  state.counters["in_frame_lib_p99_ms"] = fl.p99;
+  state.counters["in_frame_mean_ratio"] = fl.mean > 0 ? fw.mean / fl.mean : 0;
+  state.counters["in_frame_p99_ratio"] = fl.p99 > 0 ? fw.p99 / fl.p99 : 0;
+  frames.ReportCalls(state, "game_");
+  raws.ReportCalls(state, "raw_");
   int alive = 0;
   for (const EnemyController* e : game.enemies) alive += e->gameObject().activeSelf();
   int flying = 0;
@@ -227,8 +157,8 @@ void BM_HeaviestFrame(benchmark::State& state) {
   state.counters["mean_ratio"] = r.mean > 0 ? f.mean / r.mean : 0;
   state.counters["enemies_alive"] = alive;
   state.counters["bullets_flying"] = flying;
-  state.counters["raw_movers"] = static_cast<double>(raw.movers.size());
-  state.counters["raw_walkers"] = static_cast<double>(raw.walkers.size());
+  state.counters["raw_movers"] = static_cast<double>(raw.Movers());
+  state.counters["raw_walkers"] = static_cast<double>(raw.Walkers());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "platform/nav/NavCrowd.h"
+#include "platform/physics/LibraryMeter.h"
 
 #include <DetourCommon.h>
 #include <DetourCrowd.h>
@@ -285,6 +286,7 @@ NavCrowd::NavCrowd(NavMesh& mesh, const NavCrowdSettings& settings)
 NavCrowd::~NavCrowd() = default;
 
 AgentId NavCrowd::AddAgent(Vec3 position, float radius, float speed, float acceleration, float stoppingDistance) {
+  LibraryMeter::Scope metered(LibraryMeter::CrowdCommand);
   Impl& d = *impl_;
   if (!d.crowd) {
     Log::Warning("nav crowd: AddAgent on a crowd that failed to initialise");
@@ -321,6 +323,7 @@ AgentId NavCrowd::AddAgent(Vec3 position, float radius, float speed, float accel
 }
 
 void NavCrowd::RemoveAgent(AgentId id) {
+  LibraryMeter::Scope metered(LibraryMeter::CrowdCommand);
   Impl& d = *impl_;
   Impl::Agent* a = d.Find(id, "RemoveAgent");
   if (!a) return;
@@ -333,6 +336,7 @@ void NavCrowd::RemoveAgent(AgentId id) {
 }
 
 bool NavCrowd::SetEnabled(AgentId id, bool enabled, std::optional<Vec3> position) {
+  LibraryMeter::Scope metered(LibraryMeter::CrowdCommand);
   Impl& d = *impl_;
   Impl::Agent* a = d.Find(id, "SetEnabled");
   if (!a) return false;
@@ -354,6 +358,7 @@ bool NavCrowd::IsEnabled(AgentId id) const {
 }
 
 bool NavCrowd::Warp(AgentId id, Vec3 position) {
+  LibraryMeter::Scope metered(LibraryMeter::CrowdCommand);
   Impl& d = *impl_;
   Impl::Agent* a = d.Find(id, "Warp");
   if (!a) return false;
@@ -378,6 +383,7 @@ bool NavCrowd::Warp(AgentId id, Vec3 position) {
 }
 
 bool NavCrowd::SetDestination(AgentId id, Vec3 destination) {
+  LibraryMeter::Scope metered(LibraryMeter::CrowdCommand);
   Impl& d = *impl_;
   Impl::Agent* a = d.Find(id, "SetDestination");
   if (!a || !a->enabled) return false;
@@ -402,6 +408,7 @@ bool NavCrowd::SetDestination(AgentId id, Vec3 destination) {
 }
 
 bool NavCrowd::SetPath(AgentId id, Vec3 destination, const NavPath& path) {
+  LibraryMeter::Scope metered(LibraryMeter::CrowdCommand);
   Impl& d = *impl_;
   Impl::Agent* a = d.Find(id, "SetPath");
   if (!a || !a->enabled) return false;
@@ -434,14 +441,17 @@ bool NavCrowd::SetPath(AgentId id, Vec3 destination, const NavPath& path) {
 }
 
 void NavCrowd::ResetPath(AgentId id) {
+  LibraryMeter::Scope metered(LibraryMeter::CrowdCommand);
   if (Impl::Agent* a = impl_->Find(id, "ResetPath")) impl_->ClearPath(*a, false);
 }
 
 void NavCrowd::Stop(AgentId id) {
+  LibraryMeter::Scope metered(LibraryMeter::CrowdCommand);
   if (Impl::Agent* a = impl_->Find(id, "Stop")) impl_->ClearPath(*a, true);
 }
 
 void NavCrowd::SetSpeed(AgentId id, float speed) {
+  LibraryMeter::Scope metered(LibraryMeter::CrowdCommand);
   Impl& d = *impl_;
   Impl::Agent* a = d.Find(id, "SetSpeed");
   if (!a) return;
@@ -454,6 +464,7 @@ void NavCrowd::SetSpeed(AgentId id, float speed) {
 }
 
 void NavCrowd::SetStoppingDistance(AgentId id, float distance) {
+  LibraryMeter::Scope metered(LibraryMeter::CrowdCommand);
   Impl& d = *impl_;
   Impl::Agent* a = d.Find(id, "SetStoppingDistance");
   if (!a) return;
@@ -530,8 +541,10 @@ NavPathStatus NavCrowd::PathStatus(AgentId id) const {
 }
 
 int NavCrowd::AgentCount() const { return impl_->liveCount; }
+const NavCrowdSettings& NavCrowd::Settings() const { return impl_->settings; }
 
 void NavCrowd::Update(float dt) {
+  LibraryMeter::Scope metered(LibraryMeter::CrowdUpdate);
   Impl& d = *impl_;
   if (!d.crowd) return;
   if (!Finite(dt) || dt <= 0) {

@@ -68,6 +68,8 @@ class NavCrowd {
   NavPathStatus PathStatus(AgentId id) const;
 
   int AgentCount() const;
+  // What the crowd was made with (a second crowd over the same mesh can be made alike).
+  const NavCrowdSettings& Settings() const;
   // Moves every enabled agent; the engine calls it once per fixed step.
   void Update(float dt);
 

@@ -1,4 +1,5 @@
 #include "platform/nav/NavMesh.h"
+#include "platform/physics/LibraryMeter.h"
 
 #include <cfloat>
 #include <cmath>
@@ -22,6 +23,7 @@ NavMesh::NavMesh(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 NavMesh::~NavMesh() = default;
 
 NavPath NavMesh::FindPath(Vec3 start, Vec3 end) const {
+  LibraryMeter::Scope metered(LibraryMeter::PathSearch);
   NavPath path;
   if (!Finite(start) || !Finite(end)) {
     Log::Warning("nav mesh: FindPath with a non-finite point");
@@ -60,6 +62,7 @@ NavPath NavMesh::FindPath(Vec3 start, Vec3 end) const {
 }
 
 std::optional<Vec3> NavMesh::SamplePosition(Vec3 point, float maxDistance) const {
+  LibraryMeter::Scope metered(LibraryMeter::PathSearch);
   if (!Finite(point) || !std::isfinite(maxDistance) || maxDistance < 0) {
     Log::Warning("nav mesh: SamplePosition with a bad point or distance " + std::to_string(maxDistance));
     return std::nullopt;
@@ -76,6 +79,7 @@ std::optional<Vec3> NavMesh::SamplePosition(Vec3 point, float maxDistance) const
 }
 
 std::optional<NavRayHit> NavMesh::Raycast(Vec3 start, Vec3 end) const {
+  LibraryMeter::Scope metered(LibraryMeter::PathSearch);
   if (!Finite(start) || !Finite(end)) {
     Log::Warning("nav mesh: Raycast with a non-finite point");
     return NavRayHit{start, {}, 0};
@@ -100,6 +104,7 @@ std::optional<NavRayHit> NavMesh::Raycast(Vec3 start, Vec3 end) const {
 }
 
 bool NavMesh::SetDoorOpen(int doorId, bool open) {
+  LibraryMeter::Scope metered(LibraryMeter::PathSearch);
   auto it = impl_->doors.find(doorId);
   if (it == impl_->doors.end()) {
     Log::Warning("nav mesh: SetDoorOpen on unknown door " + std::to_string(doorId));

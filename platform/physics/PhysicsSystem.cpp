@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "platform/engine/Log.h"
 #include "platform/physics/BoxCollider.h"
@@ -21,6 +20,17 @@ constexpr float kMaxSweptMove = 3.0f;
 constexpr float kGroundHalfSize = 1000.0f;
 
 bool SamePose(Vec3 a, Vec3 b) { return a == b; }
+
+// The world keeps a rotation as a matrix, so one read back differs from the quaternion it was
+// given in the last bits; either sign of a quaternion is the same rotation.
+bool SameRotation(Quat a, Quat b) {
+  constexpr float kTolerance = 1e-5f;
+  auto near = [&](float s) {
+    return std::fabs(a.x - s * b.x) <= kTolerance && std::fabs(a.y - s * b.y) <= kTolerance &&
+           std::fabs(a.z - s * b.z) <= kTolerance && std::fabs(a.w - s * b.w) <= kTolerance;
+  };
+  return near(1) || near(-1);
+}
 
 bool SameDesc(const BodyDesc& a, const BodyDesc& b) {
   return a.shape == b.shape && a.halfExtents == b.halfExtents && a.radius == b.radius &&
@@ -91,6 +101,7 @@ struct PhysicsSystem::Impl {
   std::vector<Pair> now;
   std::vector<Event> events;
   std::vector<Event> pendingExits;  // pairs ended by switching a collider off
+  std::vector<GameObject*> stepObjects, stepCarried;  // kept between steps for their storage
 
   bool groundEnabled = true;
   int groundLayer = 0;
@@ -351,22 +362,27 @@ void PhysicsSystem::OnObjectDestroyed(GameObject& go) {
 // ---- the step ----
 
 void PhysicsSystem::BeforeFixedStep() {
-  // The objects that carry bodies; one whose parent chain holds another moves with it.
-  std::unordered_set<uint64_t> seen;
-  std::vector<GameObject*> objects;
+  // The objects that carry bodies; one whose parent chain holds another moves with it. Sorted
+  // by address, once per step, where a hash set would allocate per object.
+  std::vector<GameObject*>& objects = impl_->stepObjects;
+  objects.clear();
   GameObject* ground = impl_->ground.Get();
   for (Collider* c : impl_->colliders) {
     if (!c || c->body_ == kNoBody || !c->IsActiveAndEnabled()) continue;
     GameObject& go = c->gameObject();
-    if (&go == ground || !seen.insert(go.InstanceId()).second) continue;
-    objects.push_back(&go);
+    if (&go != ground) objects.push_back(&go);
   }
-  std::erase_if(objects, [&](GameObject* go) {
-    for (GameObject* up = go->Parent(); up; up = up->Parent())
-      if (seen.count(up->InstanceId())) return true;
-    return false;
-  });
-  interpolation_.BeforeStep(objects);
+  std::sort(objects.begin(), objects.end());
+  objects.erase(std::unique(objects.begin(), objects.end()), objects.end());
+  std::vector<GameObject*>& carried = impl_->stepCarried;
+  carried.clear();
+  for (GameObject* go : objects) {
+    bool inside = false;
+    for (GameObject* up = go->Parent(); up && !inside; up = up->Parent())
+      inside = std::binary_search(objects.begin(), objects.end(), up);
+    if (!inside) carried.push_back(go);
+  }
+  interpolation_.BeforeStep(carried);
 }
 
 void PhysicsSystem::AfterFixedSteps() {
@@ -394,13 +410,15 @@ void PhysicsSystem::FixedStep(float dt) {
 
   world_->Step(dt);
 
-  // Simulated bodies move their objects; rotation stays the transform's (no spin response).
+  // Simulated bodies move their objects; rotation stays the transform's (no spin response). A
+  // body the step did not turn (a projectile, a trigger) keeps its pose in the world: placing it
+  // again would only move its box in the broad phase once more.
   for (const Start& s : dynamicStarts) {
     Collider& c = *s.c;
     Pose pose = world_->GetPose(c.body_);
     c.transform().SetPosition(pose.position);
     Quat q = c.transform().rotation();
-    world_->SetPose(c.body_, pose.position, q);
+    if (!SameRotation(pose.rotation, q)) world_->SetPose(c.body_, pose.position, q);
     c.syncedPosition_ = pose.position;
     c.syncedRotation_ = q;
   }

@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include "platform/engine/Log.h"
+#include "platform/physics/LibraryMeter.h"
 
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
@@ -641,9 +642,13 @@ bool CheckLayer(int layer, const std::string& who) {
   return false;
 }
 
+bool Usable(Quat q) {
+  const float n = q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w;
+  return std::isfinite(n) && n >= 1e-12f;
+}
+
 Quat CheckRotation(Quat q, const std::string& who) {
-  float n = q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w;
-  if (!std::isfinite(n) || n < 1e-12f) {
+  if (!Usable(q)) {
     Warn("physics: " + who + ": bad rotation, using identity");
     return Quat::Identity();
   }
@@ -653,6 +658,7 @@ Quat CheckRotation(Quat q, const std::string& who) {
 }  // namespace
 
 BodyId PhysicsWorld::Create(const BodyDesc& desc) {
+  LibraryMeter::Scope metered(LibraryMeter::BodyChange);
   auto body = std::make_unique<Impl::Body>();
   body->id = impl_->nextId++;
   const std::string who = "body " + std::to_string(body->id);
@@ -720,6 +726,7 @@ BodyId PhysicsWorld::Create(const BodyDesc& desc) {
 }
 
 void PhysicsWorld::Destroy(BodyId id) {
+  LibraryMeter::Scope metered(LibraryMeter::BodyChange);
   Impl::Body* body = impl_->Find(id, "Destroy");
   if (!body) return;
   if (body->enabled) {
@@ -739,15 +746,18 @@ Pose PhysicsWorld::GetPose(BodyId id) const {
 }
 
 void PhysicsWorld::SetPose(BodyId id, Vec3 position, Quat rotation) {
+  LibraryMeter::Scope metered(LibraryMeter::BodyPose);
   Impl::Body* body = impl_->Find(id, "SetPose");
   if (!body) return;
-  const std::string who = "SetPose body " + std::to_string(id);
+  // The name for a warning is only made when there is one: bodies are placed hundreds of times a step.
+  auto who = [id] { return "SetPose body " + std::to_string(id); };
   if (!Finite(position)) {
-    Warn("physics: " + who + ": bad position, ignored");
+    Warn("physics: " + who() + ": bad position, ignored");
     return;
   }
+  if (!Usable(rotation)) rotation = CheckRotation(rotation, who());
   btRigidBody& rb = *body->rigidBody;
-  rb.setWorldTransform(Impl::ShapeTransform(*body, position, CheckRotation(rotation, who)));
+  rb.setWorldTransform(Impl::ShapeTransform(*body, position, rotation.Normalized()));
   // A kinematic body keeps its previous transform so the step can derive its velocity (and
   // push dynamic bodies); anything else is simply placed.
   if (body->kind != BodyKind::Kinematic) rb.setInterpolationWorldTransform(rb.getWorldTransform());
@@ -761,6 +771,7 @@ Vec3 PhysicsWorld::GetVelocity(BodyId id) const {
 }
 
 void PhysicsWorld::SetVelocity(BodyId id, Vec3 velocity) {
+  LibraryMeter::Scope metered(LibraryMeter::BodyChange);
   Impl::Body* body = impl_->Find(id, "SetVelocity");
   if (!body) return;
   if (body->kind != BodyKind::Dynamic) {
@@ -780,6 +791,7 @@ uint64_t PhysicsWorld::GetUserData(BodyId id) const {
 }
 
 void PhysicsWorld::SetKinematic(BodyId id, bool kinematic) {
+  LibraryMeter::Scope metered(LibraryMeter::BodyChange);
   Impl::Body* body = impl_->Find(id, "SetKinematic");
   if (!body) return;
   BodyKind kind = kinematic ? BodyKind::Kinematic : BodyKind::Dynamic;
@@ -793,6 +805,7 @@ void PhysicsWorld::SetKinematic(BodyId id, bool kinematic) {
 }
 
 void PhysicsWorld::SetEnabled(BodyId id, bool enabled) {
+  LibraryMeter::Scope metered(LibraryMeter::BodyChange);
   Impl::Body* body = impl_->Find(id, "SetEnabled");
   if (!body || body->enabled == enabled) return;
   body->enabled = enabled;
@@ -809,6 +822,7 @@ void PhysicsWorld::SetEnabled(BodyId id, bool enabled) {
 }
 
 void PhysicsWorld::SetLayer(BodyId id, int layer) {
+  LibraryMeter::Scope metered(LibraryMeter::BodyChange);
   Impl::Body* body = impl_->Find(id, "SetLayer");
   if (!body || !CheckLayer(layer, "SetLayer body " + std::to_string(id))) return;
   if (body->layer == layer) return;
@@ -839,6 +853,7 @@ void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
 
 std::optional<RayHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance,
                                             uint32_t layerMask, bool hitTriggers) const {
+  LibraryMeter::Scope metered(LibraryMeter::Ray);
   auto hits = impl_->Ray("Raycast", origin, direction, maxDistance, {layerMask, hitTriggers, false, nullptr},
                          false);
   if (hits.empty()) return std::nullopt;
@@ -847,6 +862,7 @@ std::optional<RayHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float m
 
 std::vector<RayHit> PhysicsWorld::RaycastAll(Vec3 origin, Vec3 direction, float maxDistance,
                                              uint32_t layerMask, bool hitTriggers) const {
+  LibraryMeter::Scope metered(LibraryMeter::Ray);
   auto hits = impl_->Ray("RaycastAll", origin, direction, maxDistance,
                          {layerMask, hitTriggers, false, nullptr}, true);
   std::sort(hits.begin(), hits.end(), [](const RayHit& x, const RayHit& y) {
@@ -857,6 +873,7 @@ std::vector<RayHit> PhysicsWorld::RaycastAll(Vec3 origin, Vec3 direction, float 
 
 std::vector<OverlapHit> PhysicsWorld::OverlapSphere(Vec3 center, float radius, uint32_t layerMask,
                                                     bool hitTriggers) const {
+  LibraryMeter::Scope metered(LibraryMeter::Overlap);
   if (!Finite(center) || !std::isfinite(radius) || radius <= 0) {
     Warn("physics: OverlapSphere: bad centre or radius " + Num(radius));
     return {};
@@ -868,6 +885,7 @@ std::vector<OverlapHit> PhysicsWorld::OverlapSphere(Vec3 center, float radius, u
 
 std::vector<OverlapHit> PhysicsWorld::OverlapCapsule(Vec3 p0, Vec3 p1, float radius,
                                                      uint32_t layerMask, bool hitTriggers) const {
+  LibraryMeter::Scope metered(LibraryMeter::Overlap);
   if (!Finite(p0) || !Finite(p1) || !std::isfinite(radius) || radius <= 0) {
     Warn("physics: OverlapCapsule: bad points or radius " + Num(radius));
     return {};
@@ -884,6 +902,7 @@ std::vector<OverlapHit> PhysicsWorld::OverlapCapsule(Vec3 p0, Vec3 p1, float rad
 
 std::optional<RayHit> PhysicsWorld::SphereCast(Vec3 origin, float radius, Vec3 direction,
                                                float maxDistance, uint32_t layerMask) const {
+  LibraryMeter::Scope metered(LibraryMeter::Sweep);
   Vec3 dir = direction.Normalized();
   if (!Finite(origin) || dir.SqrMagnitude() == 0 || !(maxDistance > 0) || !(radius > 0) ||
       !std::isfinite(radius)) {
@@ -898,6 +917,7 @@ std::optional<RayHit> PhysicsWorld::SphereCast(Vec3 origin, float radius, Vec3 d
 
 std::optional<RayHit> PhysicsWorld::SweepSphere(Vec3 from, Vec3 to, float radius,
                                                 uint32_t layerMask) const {
+  LibraryMeter::Scope metered(LibraryMeter::Sweep);
   if (!Finite(from) || !Finite(to) || !(radius > 0) || !std::isfinite(radius)) {
     Warn("physics: SweepSphere: bad points or radius " + Num(radius));
     return std::nullopt;
@@ -907,6 +927,7 @@ std::optional<RayHit> PhysicsWorld::SweepSphere(Vec3 from, Vec3 to, float radius
 }
 
 Vec3 PhysicsWorld::MoveCharacter(BodyId id, Vec3 displacement) {
+  LibraryMeter::Scope metered(LibraryMeter::CharacterMove);
   Impl::Body* body = impl_->Find(id, "MoveCharacter");
   if (!body) return {};
   if (!body->enabled) {
@@ -963,6 +984,7 @@ Vec3 PhysicsWorld::MoveCharacter(BodyId id, Vec3 displacement) {
 }
 
 std::vector<RayHit> PhysicsWorld::SweepBody(BodyId id, Vec3 from) const {
+  LibraryMeter::Scope metered(LibraryMeter::Sweep);
   const Impl::Body* body = impl_->Find(id, "SweepBody");
   if (!body || !body->enabled || !Finite(from)) return {};
   const btRigidBody& rb = *body->rigidBody;
@@ -989,6 +1011,7 @@ std::vector<RayHit> PhysicsWorld::SweepBody(BodyId id, Vec3 from) const {
 }
 
 void PhysicsWorld::Step(float dt) {
+  LibraryMeter::Scope metered(LibraryMeter::WorldStep);
   if (!std::isfinite(dt) || dt <= 0) {
     Warn("physics: Step: bad dt " + Num(dt) + ", not stepped");
     impl_->events.clear();

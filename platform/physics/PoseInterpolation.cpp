@@ -5,7 +5,7 @@
 namespace engine {
 
 void PoseInterpolation::PutBack() {
-  for (auto& [id, m] : moving_) {
+  for (Moving& m : moving_) {
     GameObject* go = m.object.Get();
     if (!go || !m.shown) continue;
     Transform& t = go->transform();
@@ -42,25 +42,18 @@ void PoseInterpolation::AfterSteps(bool stepped, float fraction) {
       m.toRotation = t.localRotation();
       m.position = !(m.fromPosition == m.toPosition);
       m.rotation = !(m.fromRotation == m.toRotation);
-      if (m.position || m.rotation) moving_.emplace(go->InstanceId(), m);
+      if (m.position || m.rotation) moving_.push_back(m);
     }
   }
-  for (auto it = moving_.begin(); it != moving_.end();) {
-    Moving& m = it->second;
+  std::erase_if(moving_, [&](Moving& m) {
     GameObject* go = m.object.Get();
-    if (!go) {
-      it = moving_.erase(it);
-      continue;
-    }
+    if (!go) return true;
     Transform& t = go->transform();
     if (m.shown) {
       // Placed by the game in a frame without a step: that part is the game's from now on.
       if (m.position && !(t.localPosition() == m.shownPosition)) m.position = false;
       if (m.rotation && !(t.localRotation() == m.shownRotation)) m.rotation = false;
-      if (!m.position && !m.rotation) {
-        it = moving_.erase(it);
-        continue;
-      }
+      if (!m.position && !m.rotation) return true;
     }
     if (m.position) {
       t.SetLocalPosition(Vec3::Lerp(m.fromPosition, m.toPosition, fraction));
@@ -71,8 +64,8 @@ void PoseInterpolation::AfterSteps(bool stepped, float fraction) {
       m.shownRotation = t.localRotation();
     }
     m.shown = true;
-    ++it;
-  }
+    return false;
+  });
 }
 
 }  // namespace engine

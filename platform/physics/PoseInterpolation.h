@@ -7,7 +7,6 @@
 // Poses are local to the parent, so putting one back is exact.
 #pragma once
 
-#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
@@ -41,7 +40,7 @@ class PoseInterpolation {
   void PutBack();
 
   std::vector<Start> starts_;
-  std::unordered_map<uint64_t, Moving> moving_;  // by object instance id
+  std::vector<Moving> moving_;  // one per object: the objects of a step are told apart
 };
 
 }  // namespace engine

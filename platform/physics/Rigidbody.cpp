@@ -7,8 +7,16 @@
 namespace engine {
 
 Collider* Rigidbody::Primary() const {
+  auto carries = [this](const Collider& c) {
+    return c.primary_ && c.body() != kNoBody && c.IsActiveAndEnabled() && &c.gameObject() == &gameObject();
+  };
+  // Only one collider of an object is primary at a time, so one that still is needs no search.
+  if (Collider* c = primaryCache_.Get(); c && carries(*c)) return c;
   for (Collider* c : gameObject().GetComponents<Collider>())
-    if (c->primary_ && c->body() != kNoBody && c->IsActiveAndEnabled()) return c;
+    if (carries(*c)) {
+      primaryCache_ = Ref<Collider>(c);
+      return c;
+    }
   return nullptr;
 }
 
@@ -23,7 +31,9 @@ void Rigidbody::SetVelocity(Vec3 v) {
   Collider* c = Primary();
   auto* s = Engine::Current().GetSystem<PhysicsSystem>();
   if (c && s && c->built_.kind == BodyKind::Dynamic) {
-    s->world().SetVelocity(c->body(), v);
+    // Projectiles restate their velocity every step; the world need only hear of a change.
+    PhysicsWorld& world = s->world();
+    if (!(world.GetVelocity(c->body()) == v)) world.SetVelocity(c->body(), v);
     hasPendingVelocity_ = false;
     return;
   }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/TypeRegistry.h"
 
 namespace engine {
@@ -34,6 +35,9 @@ class Rigidbody : public Component {
  private:
   friend class PhysicsSystem;
   Collider* Primary() const;
+  // The collider Primary() found last: bullets set their velocity every step, and searching the
+  // object's components each time cost more than the setting.
+  mutable Ref<Collider> primaryCache_;
   Vec3 pendingVelocity_;
   bool hasPendingVelocity_ = false;
   bool appliedKinematic_ = false;
