@@ -340,15 +340,22 @@ void AutoPlayer::Steer() {
   const EnemyController* nearest = nullptr;
   float best = 1e9f;
   engine::Vec3 crowd;
+  // Paths are asked for nearest first (the first one found wins a tie), so most frames ask one.
+  std::vector<std::pair<float, const EnemyController*>> byDistance;
   for (EnemyController* e : engine::FindObjectsOfType<EnemyController>()) {
     if (e->isDead) continue;
     const engine::Vec3 p = e->transform().position();
     const float d = engine::Vec3::Distance(Flat(p), Flat(at));
     if (d < kEngageFar) crowd += Flat(at - p).Normalized() / std::max(d, 0.5f);
-    if (d >= best) continue;
-    if (mesh && mesh->FindPath(at, p).status != engine::NavPathStatus::Complete) continue;
+    byDistance.emplace_back(d, e);
+  }
+  std::stable_sort(byDistance.begin(), byDistance.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [d, e] : byDistance) {
+    if (mesh && mesh->FindPath(at, e->transform().position()).status != engine::NavPathStatus::Complete) continue;
     best = d;
     nearest = e;
+    break;
   }
   engine::Vec3 way;
   const int room = game->currentRoomID, rooms = static_cast<int>(game->rooms.size());

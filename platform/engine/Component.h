@@ -16,6 +16,7 @@ class GameObject;
 class Transform;
 class Collider;
 struct ComponentType;
+struct ComponentCensus;
 
 class Component : public Object {
  public:
@@ -81,6 +82,8 @@ class Component : public Object {
   bool started_ = false;    // OnFirstFrame has run
   bool pendingStart_ = false;
   int activeIndex_ = -1;    // slot in the engine's active list
+  ComponentCensus* census_ = nullptr;  // counted there while its object is active
+  int censusIndex_ = -1;
   int routineCount_ = 0;
   int invokeCount_ = 0;
 };

@@ -13,6 +13,8 @@ namespace engine {
 Engine* Engine::current_ = nullptr;
 
 Engine::Engine(EngineConfig config) {
+  static uint64_t engines = 0;
+  serial_ = ++engines;
   contentRoot_ = config.contentRoot.empty() ? std::string(GAME_CONTENT_DIR) : config.contentRoot;
   dataDir_ = config.dataDir;
   if (dataDir_.empty()) {
@@ -236,6 +238,10 @@ void Engine::Propagate(GameObject& go, bool nowActive) {
     ~Depth() { --n; }
   } depth(propagating_);
   go.activeInHierarchy_ = nowActive;
+  for (size_t i = 0; i < go.components_.size(); ++i) {
+    if (nowActive) CountIn(*go.components_[i]);
+    else CountOut(*go.components_[i]);
+  }
   if (nowActive) {
     for (size_t i = 0; i < go.components_.size(); ++i) {
       Component& c = *go.components_[i];
@@ -254,6 +260,79 @@ void Engine::Propagate(GameObject& go, bool nowActive) {
     GameObject& ch = *go.children_[i];
     Propagate(ch, go.activeInHierarchy_ && ch.activeSelf_);
   }
+}
+
+void Engine::CountIn(Component& c) {
+  if (c.census_) return;
+  const std::type_info* type = &typeid(c);
+  ComponentCensus*& list = censusByType_[type];
+  if (!list) {
+    census_.push_back(std::make_unique<ComponentCensus>());
+    list = census_.back().get();
+    list->type = type;
+  }
+  if (list->live.empty()) ++censusRefills_;
+  c.census_ = list;
+  c.censusIndex_ = static_cast<int>(list->live.size());
+  list->live.push_back(&c);
+}
+
+void Engine::CountOut(Component& c) {
+  ComponentCensus* list = c.census_;
+  if (!list) return;
+  Component* last = list->live.back();
+  list->live[c.censusIndex_] = last;
+  last->censusIndex_ = c.censusIndex_;
+  list->live.pop_back();
+  c.census_ = nullptr;
+  c.censusIndex_ = -1;
+}
+
+void Engine::SortInWalkOrder(std::vector<Component*>& components) const {
+  if (components.size() < 2) return;
+  // A component's place in the walk: its scene, each object's place among its siblings from the
+  // root down (shifted by one), then 0 and its place on its object, so that an object's own
+  // components come before its children's.
+  auto placeIn = [](const auto& list, const void* item) {
+    for (size_t i = 0; i < list.size(); ++i)
+      if (list[i].get() == item) return static_cast<uint32_t>(i);
+    return static_cast<uint32_t>(list.size());
+  };
+  std::vector<std::pair<std::vector<uint32_t>, Component*>> keyed;
+  keyed.reserve(components.size());
+  for (Component* c : components) {
+    std::vector<uint32_t> key;
+    const GameObject& owner = *c->owner_;
+    key.push_back(placeIn(owner.components_, c));
+    key.push_back(0);
+    const GameObject* go = &owner;
+    for (; go->parent_; go = go->parent_) key.push_back(placeIn(go->parent_->children_, go) + 1);
+    uint32_t scene = static_cast<uint32_t>(scenes_.size()) + 1;
+    if (go->scene_ == keptScene_.get()) scene = static_cast<uint32_t>(scenes_.size());
+    for (size_t i = 0; i < scenes_.size(); ++i)
+      if (scenes_[i].get() == go->scene_) scene = static_cast<uint32_t>(i);
+    key.push_back(go->scene_ ? placeIn(go->scene_->roots_, go) + 1 : 0);
+    key.push_back(scene);
+    std::reverse(key.begin(), key.end());
+    keyed.emplace_back(std::move(key), c);
+  }
+  std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (size_t i = 0; i < keyed.size(); ++i) components[i] = keyed[i].second;
+}
+
+Component* Engine::FirstInWalkOrder(const std::vector<ComponentCensus*>& lists) const {
+  Component* only = nullptr;
+  size_t count = 0;
+  for (const ComponentCensus* list : lists) {
+    count += list->live.size();
+    if (!list->live.empty()) only = list->live.front();
+  }
+  if (count < 2) return only;
+  std::vector<Component*> all;
+  all.reserve(count);
+  for (const ComponentCensus* list : lists) all.insert(all.end(), list->live.begin(), list->live.end());
+  SortInWalkOrder(all);
+  return all.front();
 }
 
 void Engine::AwakeComponent(Component& c) {
@@ -381,6 +460,7 @@ void Engine::DestroyNow(GameObject& go) {
 
 void Engine::DestroyComponentNow(Component& c) {
   DeactivateComponent(c);
+  CountOut(c);
   if (c.routineCount_ > 0) StopAllRoutines(c);
   if (c.invokeCount_ > 0) CancelInvoke(c, nullptr);
   if (c.pendingStart_) {

@@ -37,6 +37,8 @@
 #include <random>
 #include <string>
 #include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -46,6 +48,14 @@
 #include "platform/engine/Scene.h"
 
 namespace engine {
+
+// The components of one concrete class that sit on objects active in the hierarchy, in no
+// particular order. The engine keeps one per class so that the scene-wide searches ask a few
+// lists instead of walking every object (most searches look for one manager, or for none).
+struct ComponentCensus {
+  const std::type_info* type = nullptr;
+  std::vector<Component*> live;
+};
 
 // A module that takes part in the frame: input, physics, tweens, drawing, storage.
 class EngineSystem {
@@ -219,6 +229,17 @@ class Engine {
   void RunDueInvokes();
   void CompactRoutines();
 
+  // The census: a component is counted from the moment its object is active in the hierarchy
+  // (or it joins an active object) until the object is switched off or the component goes.
+  void CountIn(Component& c);
+  static void CountOut(Component& c);
+  // The census lists whose class is a T (lists still empty when first asked are decided later).
+  template <class T>
+  const std::vector<ComponentCensus*>& CensusOf() const;
+  // Sorts components into the order a depth-first walk of the scenes meets them.
+  void SortInWalkOrder(std::vector<Component*>& components) const;
+  Component* FirstInWalkOrder(const std::vector<ComponentCensus*>& lists) const;
+
   void FixedStep();
   void ActivateScene(const std::string& name, std::vector<std::unique_ptr<GameObject>> roots);
 
@@ -262,6 +283,11 @@ class Engine {
   std::map<std::type_index, EngineSystem*> systemsByType_;
   bool shuttingDown_ = false;
 
+  uint64_t serial_ = 0;  // tells this engine's census from an earlier one's at the same address
+  std::vector<std::unique_ptr<ComponentCensus>> census_;
+  std::unordered_map<const std::type_info*, ComponentCensus*> censusByType_;
+  uint64_t censusRefills_ = 0;  // how often a census list went from empty to filled
+
  public:
   // Scene loading state lives with SceneManager.
   struct LoadState;
@@ -291,30 +317,69 @@ bool Engine::VisitObjects(F&& visit, bool activeOnly) const {
 }
 
 template <class T>
+const std::vector<ComponentCensus*>& Engine::CensusOf() const {
+  // Whether a class is a T is decided from one of its components, so a list that is empty when
+  // first looked at waits until it fills again.
+  struct Decided {
+    uint64_t engine = 0;
+    size_t seen = 0;
+    uint64_t refills = 0;
+    std::vector<ComponentCensus*> matches, undecided;
+  };
+  thread_local Decided d;
+  if (d.engine != serial_) {
+    d = Decided();
+    d.engine = serial_;
+  }
+  auto decide = [&](ComponentCensus* list) {
+    if (list->live.empty()) return false;
+    if (ComponentAs<T>(list->live.front())) d.matches.push_back(list);
+    return true;
+  };
+  if (d.refills != censusRefills_) {
+    d.refills = censusRefills_;
+    std::erase_if(d.undecided, decide);
+  }
+  for (; d.seen < census_.size(); ++d.seen)
+    if (!decide(census_[d.seen].get())) d.undecided.push_back(census_[d.seen].get());
+  return d.matches;
+}
+
+template <class T>
 std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
   std::vector<T*> out;
+  if (!includeInactive) {
+    std::vector<Component*> found;
+    for (const ComponentCensus* list : CensusOf<T>()) found.insert(found.end(), list->live.begin(), list->live.end());
+    SortInWalkOrder(found);
+    out.reserve(found.size());
+    for (Component* c : found) out.push_back(ComponentAs<T>(c));
+    return out;
+  }
   VisitObjects(
       [&](GameObject& go) {
-        if (!includeInactive && !go.activeInHierarchy()) return false;
         for (const auto& c : go.Components())
           if (auto* t = ComponentAs<T>(c.get())) out.push_back(t);
         return false;
       },
-      !includeInactive);
+      false);
   return out;
 }
 
 template <class T>
 T* Engine::FindObjectOfType(bool includeInactive) const {
+  if (!includeInactive) {
+    Component* first = FirstInWalkOrder(CensusOf<T>());
+    return first ? ComponentAs<T>(first) : nullptr;
+  }
   T* found = nullptr;
   VisitObjects(
       [&](GameObject& go) {
-        if (!includeInactive && !go.activeInHierarchy()) return false;
         for (const auto& c : go.Components())
           if ((found = ComponentAs<T>(c.get()))) return true;
         return false;
       },
-      !includeInactive);
+      false);
   return found;
 }
 

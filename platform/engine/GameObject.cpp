@@ -88,6 +88,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> c, const ComponentType*
   components_.push_back(std::move(c));
   if (activeInHierarchy_) {
     Engine& e = Engine::Current();
+    e.CountIn(ref);
     e.AwakeComponent(ref);
     if (activeInHierarchy_ && ref.enabled_ && !ref.destroyPending_) e.ActivateComponent(ref);
   }
@@ -139,7 +140,7 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& t
 
 // ---- Component ----
 
-Component::~Component() = default;
+Component::~Component() { Engine::CountOut(*this); }
 
 Transform& Component::transform() const { return owner_->transform(); }
 

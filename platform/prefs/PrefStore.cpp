@@ -326,6 +326,15 @@ std::string PrefStore::KeepDamagedAside() {
 }
 
 void PrefStore::Set(const std::string& key, Entry entry) {
+  const auto held = values_.find(key);
+  // Much of the game writes its keys again with the value they hold (timers every second, quest
+  // lists on every kill); a key the database already holds with that value is not written again.
+  // Floats compare by bit pattern, as they are stored: -0.0 is not 0.0.
+  const bool same = held != values_.end() && held->second.index() == entry.index() &&
+                    (std::holds_alternative<float>(entry)
+                         ? std::bit_cast<uint32_t>(std::get<float>(entry)) == std::bit_cast<uint32_t>(std::get<float>(held->second))
+                         : held->second == entry);
+  if (same && !deleteAllPending_ && !pending_.count(key)) return;
   if (db_) {
     std::visit([&](const auto& value) { pending_.insert_or_assign(key, Change(value)); }, entry);
   }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 
 #include <string>
@@ -50,6 +51,39 @@ class LifecycleTest : public ::testing::Test {
   std::vector<std::string> log;
   TestEngine eng;
 };
+
+// Two classes of one base, for searches that gather more than one class.
+class Marker : public Component {
+ public:
+  void OnActivated() override {
+    if (onSwitch) onSwitch();
+  }
+  void OnDeactivated() override {
+    if (onSwitch) onSwitch();
+  }
+  std::function<void()> onSwitch;
+};
+class MarkerA : public Marker {};
+class MarkerB : public Marker {};
+
+// What the searches must answer: the components of type T met by a depth-first walk of every
+// object active in the hierarchy, the scenes first and the kept objects last.
+template <class T>
+std::vector<T*> WalkFor() {
+  std::vector<T*> out;
+  Engine::Current().ForEachObject([&](GameObject& go) {
+    if (!go.activeInHierarchy()) return;
+    for (const auto& c : go.Components())
+      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+  });
+  return out;
+}
+
+template <class T>
+bool SearchesAgreeWithTheWalk() {
+  const std::vector<T*> walk = WalkFor<T>();
+  return FindObjectsOfType<T>() == walk && FindObjectOfType<T>() == (walk.empty() ? nullptr : walk.front());
+}
 
 }  // namespace
 
@@ -235,4 +269,54 @@ TEST_F(LifecycleTest, DestroyingAChildAndItsParentInOneFrameCallsEachOnDestroyed
     EXPECT_EQ(pDestroyed, 1) << childFirst;
     EXPECT_EQ(cDestroyed, 1) << childFirst;
   }
+}
+
+TEST_F(LifecycleTest, SearchesMeetComponentsInTheOrderOfAWalkOfTheScenes) {
+  GameObject& r1 = GameObject::Create("r1");
+  GameObject& c1 = GameObject::Create("c1", &r1.transform());
+  GameObject& g = GameObject::Create("g", &c1.transform());
+  GameObject& c2 = GameObject::Create("c2", &r1.transform());
+  GameObject& r2 = GameObject::Create("r2");
+  int mismatches = 0;
+  // Searches made while objects are being switched on or off see what the walk sees then.
+  auto watch = [&](Marker& m) -> Marker& {
+    m.onSwitch = [&] { mismatches += !SearchesAgreeWithTheWalk<Marker>(); };
+    return m;
+  };
+  watch(r1.AddComponent<MarkerB>());
+  c1.AddComponent<Recorder>().logTicks = false;
+  watch(c1.AddComponent<MarkerA>());
+  watch(c1.AddComponent<MarkerB>());
+  watch(g.AddComponent<MarkerA>());
+  watch(c2.AddComponent<MarkerA>());
+  watch(r2.AddComponent<MarkerB>());
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+  };
+  const std::vector<Step> steps = {
+      {"built", [] {}},
+      {"a middle object switched off", [&] { c1.SetActive(false); }},
+      {"and on again", [&] { c1.SetActive(true); }},
+      {"siblings reordered", [&] { c2.transform().SetAsFirstSibling(); }},
+      {"moved under another root", [&] { g.transform().SetParent(&r2.transform()); }},
+      {"moved under an inactive parent", [&] { c2.SetActive(false); c1.transform().SetParent(&c2.transform()); }},
+      {"parent on again", [&] { c2.SetActive(true); }},
+      {"added to an active object", [&] { watch(r2.AddComponent<MarkerA>()); }},
+      {"added to an inactive one", [&] { r2.SetActive(false); watch(r2.AddComponent<MarkerA>()); }},
+      {"its object on again", [&] { r2.SetActive(true); }},
+      {"a component destroyed", [&] { Destroy(*c1.GetComponent<MarkerA>()); eng.Frames(1); }},
+      {"a root kept across scenes", [&] { r1.KeepAcrossScenes(); watch(GameObject::Create("r3").AddComponent<MarkerB>()); }},
+      {"an object destroyed", [&] { Destroy(r2); eng.Frames(1); }},
+      {"everything destroyed", [&] { Destroy(r1); Destroy(*GameObject::Find("r3")); eng.Frames(1); }},
+  };
+  for (const Step& step : steps) {
+    step.act();
+    EXPECT_TRUE(SearchesAgreeWithTheWalk<Marker>()) << step.what;
+    EXPECT_TRUE(SearchesAgreeWithTheWalk<MarkerA>()) << step.what;
+    EXPECT_TRUE(SearchesAgreeWithTheWalk<MarkerB>()) << step.what;
+    EXPECT_TRUE(SearchesAgreeWithTheWalk<Component>()) << step.what;
+    EXPECT_EQ(mismatches, 0) << step.what;
+  }
+  EXPECT_TRUE(FindObjectsOfType<Marker>().empty());
 }

@@ -439,6 +439,49 @@ TEST_F(PrefStoreTest, LockedDatabaseIsNotTakenForDamaged) {
   EXPECT_TRUE(store.HasKey("key 2"));
 }
 
+// Keys written again with the value they hold cost no write; anything the database does not
+// already hold still reaches it.
+TEST_F(PrefStoreTest, RewritingTheHeldValueWritesNothing) {
+  struct Case {
+    const char* name;
+    std::function<void(PrefStore&)> stored, rewrite;
+    std::size_t pending;
+  };
+  const float nan = std::bit_cast<float>(0x7fc12345u);
+  const std::vector<Case> cases = {
+      {"same int", [](PrefStore& s) { s.SetInt("k", 5); }, [](PrefStore& s) { s.SetInt("k", 5); }, 0},
+      {"other int", [](PrefStore& s) { s.SetInt("k", 5); }, [](PrefStore& s) { s.SetInt("k", 6); }, 1},
+      {"same string", [](PrefStore& s) { s.SetString("k", "[1,2]"); }, [](PrefStore& s) { s.SetString("k", "[1,2]"); }, 0},
+      {"same NaN bits", [&](PrefStore& s) { s.SetFloat("k", nan); }, [&](PrefStore& s) { s.SetFloat("k", nan); }, 0},
+      {"-0.0 over 0.0", [](PrefStore& s) { s.SetFloat("k", 0.0f); }, [](PrefStore& s) { s.SetFloat("k", -0.0f); }, 1},
+      {"float over int", [](PrefStore& s) { s.SetInt("k", 1); }, [](PrefStore& s) { s.SetFloat("k", 1.0f); }, 1},
+      {"back to the stored value", [](PrefStore& s) { s.SetInt("k", 5); },
+       [](PrefStore& s) { s.SetInt("k", 6); s.SetInt("k", 5); }, 1},
+      {"again after a DeleteAll", [](PrefStore& s) { s.SetInt("k", 5); },
+       [](PrefStore& s) { s.DeleteAll(); s.SetInt("k", 5); }, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(folder_);
+    PrefStore store;
+    ASSERT_TRUE(store.Open(folder_));
+    c.stored(store);
+    ASSERT_TRUE(store.Commit());
+    c.rewrite(store);
+    EXPECT_EQ(store.PendingWrites(), c.pending);
+    // What the store reads now is what a restart reads.
+    const int32_t i = store.GetInt("k", -7);
+    const uint32_t f = std::bit_cast<uint32_t>(store.GetFloat("k", -7.0f));
+    const std::string text = store.GetString("k", "?");
+    store.Close();
+    PrefStore reopened;
+    ASSERT_TRUE(reopened.Open(folder_));
+    EXPECT_EQ(reopened.GetInt("k", -7), i);
+    EXPECT_EQ(std::bit_cast<uint32_t>(reopened.GetFloat("k", -7.0f)), f);
+    EXPECT_EQ(reopened.GetString("k", "?"), text);
+  }
+}
+
 TEST_F(PrefStoreTest, FailedCommitKeepsTheFrameForTheNextOne) {
   PrefStore store;
   ASSERT_TRUE(store.Open(folder_));
