@@ -25,9 +25,12 @@ engine::Routine FloatingText::Disable(float time) {
   gameObject().SetActive(false);
 }
 
+void FloatingText::AutoDisable() { hideAt_ = engine::Engine::Current().time() + kShowTime; }
+
 void FloatingText::OnActivated() {
   WorldDrawable::OnActivated();
   age_ = 0;
+  hideAt_ = -1;
   // Numbers of a quick burst on one enemy fan out over six places instead of printing over each
   // other: left, middle, right, then the same a little higher.
   static int shown = 0;
@@ -35,7 +38,14 @@ void FloatingText::OnActivated() {
   offset_ = {static_cast<float>(slot % 3 - 1) * kSpread, static_cast<float>(slot / 3) * kSpread * 0.6f, 0};
 }
 
-void FloatingText::Tick() { age_ += engine::Time::deltaTime(); }
+void FloatingText::Tick() {
+  age_ += engine::Time::deltaTime();
+  // The same tolerance as a routine's wait for game seconds.
+  if (hideAt_ >= 0 && engine::Engine::Current().time() + 1e-5 >= hideAt_) {
+    hideAt_ = -1;
+    gameObject().SetActive(false);
+  }
+}
 
 void FloatingText::Draw(engine::Renderer& renderer, const engine::Camera& camera) {
   const float t = std::clamp(age_ / kShowTime, 0.0f, 1.0f);

@@ -29,7 +29,9 @@ class FloatingText : public engine::WorldDrawable {
   // The number as players read it: "250", "12.5", "1234567"; never an exponent, a grouping mark
   // or float noise such as "0.100000001".
   void Seek(float dmg);
-  void AutoDisable() { StartRoutine(Disable(kShowTime)); }
+  // Hides it kShowTime from now. Its own tick keeps the clock: a crowd under fire shows hundreds
+  // of numbers at once, and a waiting routine each would be walked by every routine phase.
+  void AutoDisable();
   engine::Routine Disable(float time);
 
   void OnActivated() override;
@@ -47,4 +49,6 @@ class FloatingText : public engine::WorldDrawable {
  private:
   float age_ = 0;
   engine::Vec3 offset_;
+  // Game time at which it hides; negative while no hiding is due.
+  double hideAt_ = -1;
 };

@@ -150,30 +150,32 @@ void EnemyController::OnCollisionEnter(engine::Collider& other) {
 
 void EnemyController::Beaten(float value, bool isCritDamage, bool canBeStunned, float stunTime, bool isOneHit) {
   // A second contact in the same step, or a stale target, must not kill twice.
-  if (isDead || !IsActiveAndEnabled() || !enemyData) return;
-  const engine::Vec3 pos = transform().position();
-  if (isOneHit && mode() == EnemyMode::Normal) {
-    enemyData->Health = 0;
+  if (isDead || !IsActiveAndEnabled()) return;
+  EnemyData* data = enemyData.Get();
+  if (!data) return;
+  if (isOneHit && data->mode == EnemyMode::Normal) {
+    const engine::Vec3 pos = transform().position();
+    data->Health = 0;
     Die();
     if (EffectPooler::HasInstance()) EffectPooler::Instance()->SpawnOneHitEffects(pos, engine::Quat());
     return;
   }
   if (isCritDamage && CritDamageEffectPooling::HasInstance())
-    CritDamageEffectPooling::Instance()->SpawCritDamageEffect(pos);
+    CritDamageEffectPooling::Instance()->SpawCritDamageEffect(transform().position());
   ShowHit(value, isCritDamage);
-  enemyData->Beaten(value, [&](bool died) {
-    if (died)
-      Die();
-    else
-      CheckBeingStunned(canBeStunned, stunTime);
-  });
+  if (data->TakeHit(value))
+    Die();
+  else
+    CheckBeingStunned(canBeStunned, stunTime);
 }
 
 void EnemyController::ShowHit(float value, bool isCritDamage) {
   if (value <= 0) return;
   const double now = engine::Time::time();
-  FloatingText* shown = number_.Get();
-  if (shown && shown->gameObject().activeSelf() && now - numberShownAt_ < kNumberMergeTime) {
+  // The clock first: most hits of a burst merge, and past the merge time the old number is not
+  // looked at at all.
+  FloatingText* shown = now - numberShownAt_ < kNumberMergeTime ? number_.Get() : nullptr;
+  if (shown && shown->gameObject().activeSelf()) {
     shown->Seek(shown->value + value);
     shown->critical = shown->critical || isCritDamage;
   } else if (FloatingDamageTextPooling::HasInstance()) {
@@ -188,15 +190,15 @@ void EnemyController::ShowHit(float value, bool isCritDamage) {
 }
 
 void EnemyController::CheckBeingStunned(bool canBeStunned, float stunTime) {
-  if (!canBeStunned) return;
-  const auto [equippedNormal, equippedMiniBoss] = EquipmentManager::Instance()->TotalStunTime();
-  const float normal = stunTime > 0 ? equippedNormal + stunTime : equippedNormal;
-  if (normal > 1 && mode() == EnemyMode::Normal) {
-    StunEnemy(normal);
-    return;
-  }
-  const float miniBoss = stunTime > 0 ? equippedMiniBoss + stunTime : equippedMiniBoss;
-  if (miniBoss > 1 && mode() == EnemyMode::MiniBoss) StunEnemy(miniBoss);
+  // Only normal enemies and mini-bosses are stunned, each by its own equipped stun time; the
+  // equipment is summed for that one kind alone, since stunning hits arrive by the hundred.
+  const EnemyMode m = mode();
+  if (!canBeStunned || isStunned || (m != EnemyMode::Normal && m != EnemyMode::MiniBoss)) return;
+  const GradleSkillHandler& grades = EquipmentManager::Instance()->gradleSkillHandler;
+  const float equipped =
+      m == EnemyMode::Normal ? grades.GetAttackSkillEnemyStunDuration() : grades.GetAttackSkillMiniBossStunDuration();
+  const float total = stunTime > 0 ? equipped + stunTime : equipped;
+  if (total > 1) StunEnemy(total);
 }
 
 void EnemyController::StunEnemy(float stunTime) {

@@ -74,17 +74,21 @@ void EnemyData::CheckPlayerEquippedItemInfluence() {
 }
 
 void EnemyData::Beaten(float _damage, const std::function<void(bool)>& died) {
+  const bool killed = TakeHit(_damage);
+  if (died) died(killed);
+}
+
+bool EnemyData::TakeHit(float _damage) {
   Health -= _damage;
   if (Health <= 1) {
     Health = 0;
     if (HpBar* bar = hpBar.Get()) bar->ShowUIHpBar(false);
-    if (died) died(true);
-    return;
+    return true;
   }
   if (_damage > 0)
     if (HpBar* bar = hpBar.Get()) {
       bar->SetHealth(Health);
       bar->ShowUIHpBar(BarsOn());
     }
-  if (died) died(false);
+  return false;
 }

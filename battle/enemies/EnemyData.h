@@ -30,6 +30,9 @@ class EnemyData : public engine::Component {
   void SetUpData(float multipler);
   // Takes `_damage` off; at 1 health or less health becomes 0 and died(true) runs, else died(false).
   void Beaten(float _damage, const std::function<void(bool)>& died);
+  // The same without the callback: true when the hit killed. Hits come hundreds a step in a
+  // crowd, so the enemy's own hit path takes this one.
+  bool TakeHit(float _damage);
   void CheckEnemyInChallengeMode();
   void CheckPlayerEquippedItemInfluence();
   float GetDamage() const { return Damage; }

@@ -65,10 +65,18 @@ namespace {
 // the list: walk a copy of the pointers; a system added meanwhile joins from the next phase.
 template <class F>
 void EachSystem(const std::vector<std::unique_ptr<engine::EngineSystem>>& systems, F f) {
-  std::vector<engine::EngineSystem*> snapshot;
-  snapshot.reserve(systems.size());
-  for (const auto& s : systems) snapshot.push_back(s.get());
-  for (engine::EngineSystem* s : snapshot) f(*s);
+  // On the stack for the usual handful of systems: this runs several times per frame and step.
+  constexpr std::size_t kInline = 32;
+  engine::EngineSystem* inlined[kInline];
+  std::vector<engine::EngineSystem*> spilled;
+  engine::EngineSystem** snapshot = inlined;
+  const std::size_t n = systems.size();
+  if (n > kInline) {
+    spilled.resize(n);
+    snapshot = spilled.data();
+  }
+  for (std::size_t i = 0; i < n; ++i) snapshot[i] = systems[i].get();
+  for (std::size_t i = 0; i < n; ++i) f(*snapshot[i]);
 }
 }  // namespace
 

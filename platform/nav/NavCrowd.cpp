@@ -389,12 +389,10 @@ bool NavCrowd::SetDestination(AgentId id, Vec3 destination) {
   if (!a || !a->enabled) return false;
   // Located among all polygons, so a goal inside a closed door stays where it is (and the path
   // reads Partial) instead of silently moving to the nearest open polygon.
-  float ext[3], in[3], out[3];
+  float in[3], out[3];
   if (!Finite(destination)) return false;
-  ToDt(d.nav.settings.queryHalfExtents, ext);
   ToDt(destination, in);
-  dtPolyRef ref = 0;
-  d.nav.query->findNearestPoly(in, ext, &d.nav.locateFilter, &ref, out);
+  const dtPolyRef ref = d.nav.Locate(in, out);
   if (!ref) return false;
   a->destination = FromDt(out);
   a->destinationRef = ref;

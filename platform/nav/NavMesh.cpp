@@ -3,6 +3,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -19,6 +20,29 @@ bool Finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::is
 
 }  // namespace
 
+dtPolyRef NavMesh::Impl::Locate(const float* point, float* nearest) {
+  std::uint32_t bits[3];
+  std::memcpy(bits, point, sizeof bits);
+  const std::uint32_t hash = (bits[0] * 73856093u) ^ (bits[1] * 19349663u) ^ (bits[2] * 83492791u);
+  Located& slot = located_[(hash ^ (hash >> 16)) % located_.size()];
+  // Bit for bit: a point that differs in any way is searched again.
+  if (slot.used && slot.doorVersion == doorVersion && std::memcmp(slot.point, point, sizeof slot.point) == 0) {
+    std::memcpy(nearest, slot.nearest, sizeof slot.nearest);
+    return slot.ref;
+  }
+  float ext[3];
+  ToDt(settings.queryHalfExtents, ext);
+  dtPolyRef ref = 0;
+  query->findNearestPoly(point, ext, &locateFilter, &ref, nearest);
+  if (!ref) std::memcpy(nearest, point, 3 * sizeof(float));
+  slot.used = true;
+  slot.doorVersion = doorVersion;
+  std::memcpy(slot.point, point, sizeof slot.point);
+  std::memcpy(slot.nearest, nearest, sizeof slot.nearest);
+  slot.ref = ref;
+  return ref;
+}
+
 NavMesh::NavMesh(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 NavMesh::~NavMesh() = default;
 
@@ -30,15 +54,13 @@ NavPath NavMesh::FindPath(Vec3 start, Vec3 end) const {
     return path;
   }
   dtNavMeshQuery* q = impl_->query;
-  float ext[3], s[3], e[3], sp[3], ep[3];
-  ToDt(impl_->settings.queryHalfExtents, ext);
+  float s[3], e[3], sp[3], ep[3];
   ToDt(start, s);
   ToDt(end, e);
   // Ends are located among all polygons, open or not: a goal inside a closed door must come out
   // as unreached rather than be moved to the nearest open polygon and reported reached.
-  dtPolyRef startRef = 0, endRef = 0;
-  q->findNearestPoly(s, ext, &impl_->locateFilter, &startRef, sp);
-  q->findNearestPoly(e, ext, &impl_->locateFilter, &endRef, ep);
+  const dtPolyRef startRef = impl_->Locate(s, sp);
+  const dtPolyRef endRef = impl_->Locate(e, ep);
   if (!startRef || !endRef) return path;
 
   dtPolyRef polys[kMaxPathPolys];

@@ -5,6 +5,7 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -36,6 +37,11 @@ struct NavMesh::Impl {
     dtFreeNavMesh(mesh);
   }
 
+  // The polygon nearest to `point` among all polygons (the locate filter) and the closest spot
+  // on it. Remembered by the exact point asked: in a frame every chaser asks for a path to the
+  // same heroine position, and an agent at rest asks from the same place frame after frame.
+  dtPolyRef Locate(const float* point, float* nearest);
+
   dtNavMesh* mesh = nullptr;
   dtNavMeshQuery* query = nullptr;  // scratch state; the mesh's queries are single threaded
   dtQueryFilter walkFilter;         // what an agent may cross right now
@@ -45,6 +51,16 @@ struct NavMesh::Impl {
   std::uint64_t doorVersion = 0;
   NavBuildSettings settings;
   int polygonCount = 0;
+
+ private:
+  struct Located {
+    bool used = false;
+    std::uint64_t doorVersion = 0;
+    float point[3] = {};
+    float nearest[3] = {};
+    dtPolyRef ref = 0;
+  };
+  std::array<Located, 64> located_;
 };
 
 inline Vec3 FromDt(const float* v) { return {v[0], v[1], v[2]}; }

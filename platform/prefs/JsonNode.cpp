@@ -1,5 +1,6 @@
 #include "platform/prefs/JsonNode.h"
 
+#include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -156,7 +157,135 @@ bool JsonNode::Parse(std::string_view text, JsonNode& out, std::string& error) {
   return true;
 }
 
+namespace {
+
+// Well-formed UTF-8 as Unicode defines it: no overlong forms, no surrogates, nothing above U+10FFFF.
+bool IsUtf8(std::string_view text) {
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  const auto* end = p + text.size();
+  while (p < end) {
+    const unsigned char c = *p;
+    if (c < 0x80) {
+      ++p;
+      continue;
+    }
+    int extra = 0;
+    unsigned char low = 0x80, high = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF) {
+      extra = 1;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      extra = 2;
+      if (c == 0xE0) low = 0xA0;
+      if (c == 0xED) high = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      extra = 3;
+      if (c == 0xF0) low = 0x90;
+      if (c == 0xF4) high = 0x8F;
+    } else {
+      return false;
+    }
+    if (end - p <= extra) return false;
+    if (p[1] < low || p[1] > high) return false;
+    for (int i = 2; i <= extra; ++i)
+      if (p[i] < 0x80 || p[i] > 0xBF) return false;
+    p += extra + 1;
+  }
+  return true;
+}
+
+void WriteString(std::string_view text, std::string& out) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  out += '"';
+  for (const char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\b': out += "\\b"; break;
+      case '\f': out += "\\f"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (c < 0x20) {
+          out += "\\u00";
+          out += kHex[c >> 4];
+          out += kHex[c & 0xF];
+        } else {
+          out += ch;
+        }
+    }
+  }
+  out += '"';
+}
+
+bool HasDuplicateNames(const std::vector<JsonNode::Member>& members) {
+  for (std::size_t i = 0; i < members.size(); ++i)
+    for (std::size_t j = i + 1; j < members.size(); ++j)
+      if (members[i].first == members[j].first) return true;
+  return false;
+}
+
+// Writes what nlohmann's compact dump writes, without building its tree first (the game dumps
+// its quest lists on every kill). False, with `out` unfinished, for what only the library's
+// own handling covers: bytes that are not UTF-8 and objects that name a member twice.
+bool WriteCompact(const JsonNode& node, std::string& out) {
+  switch (node.GetKind()) {
+    case JsonNode::Kind::Null:
+      out += "null";
+      return true;
+    case JsonNode::Kind::Bool:
+      out += node.AsBool() ? "true" : "false";
+      return true;
+    case JsonNode::Kind::Integer: {
+      char digits[24];
+      const auto written = std::to_chars(digits, digits + sizeof digits, node.AsInteger());
+      out.append(digits, written.ptr);
+      return true;
+    }
+    case JsonNode::Kind::Real:
+      // The library's shortest-digits format, kept exactly as it writes it.
+      out += Json(node.AsReal()).dump();
+      return true;
+    case JsonNode::Kind::String:
+      if (!IsUtf8(node.AsString())) return false;
+      WriteString(node.AsString(), out);
+      return true;
+    case JsonNode::Kind::Array: {
+      out += '[';
+      bool first = true;
+      for (const JsonNode& item : node.Items()) {
+        if (!first) out += ',';
+        first = false;
+        if (!WriteCompact(item, out)) return false;
+      }
+      out += ']';
+      return true;
+    }
+    case JsonNode::Kind::Object: {
+      if (HasDuplicateNames(node.Members())) return false;
+      out += '{';
+      bool first = true;
+      for (const auto& [name, value] : node.Members()) {
+        if (!first) out += ',';
+        first = false;
+        if (!IsUtf8(name)) return false;
+        WriteString(name, out);
+        out += ':';
+        if (!WriteCompact(value, out)) return false;
+      }
+      out += '}';
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 std::string JsonNode::Dump() const {
+  std::string text;
+  if (WriteCompact(*this, text)) return text;
   const Json json = ToJson(*this);
   try {
     return json.dump();

@@ -126,7 +126,9 @@ TEST(PoolArmingTest, ItemsCarryTheRequestsValues) {
   EXPECT_EQ(texts.SpawnFloatingText(250, {})->text, "250");
   texts.floatingTexts[0]->gameObject().SetActive(false);
   EXPECT_EQ(texts.SpawnFloatingText(12.5f, {})->text, "12.5");
-  w.eng.Frames(70);
+  w.eng.Frames(54);
+  EXPECT_TRUE(texts.floatingTexts[0]->gameObject().activeSelf()) << "shown for its whole second";
+  w.eng.Frames(16);
   EXPECT_FALSE(texts.floatingTexts[0]->gameObject().activeSelf()) << "hides itself after a second";
 
   auto& blasts = engine::GameObject::Create("Blasts").AddComponent<NadeExplosionPooling>();
