@@ -44,10 +44,10 @@ class Animator : public Component {
     f("speed", &Animator::speed);
   }
 
-  void SetBool(const std::string& name, bool value) { bools_[name] = value; }
+  void SetBool(const std::string& name, bool value);
   void SetFloat(const std::string& name, float value) { floats_[name] = value; }
   void SetInteger(const std::string& name, int value) { ints_[name] = value; }
-  void SetTrigger(const std::string& name) { triggers_[name] = true; }
+  void SetTrigger(const std::string& name);
   void ResetTrigger(const std::string& name) { triggers_.erase(name); }
   // Unset parameters read as false / 0.
   bool GetBool(const std::string& name) const;
@@ -77,6 +77,12 @@ class Animator : public Component {
   std::string state_;
   bool entered_ = false;
   float stateTime_ = 0;
+  // Most animators sit in one state for many frames while their owners restate the same
+  // parameters every frame: the transitions are only walked again once a bool, a trigger or the
+  // state changed, or while a rule waits on the time spent in the state.
+  bool reconsider_ = true;
+  bool waitsOnTime_ = false;
+  std::size_t walkedTransitions_ = 0;
 };
 
 }  // namespace engine

@@ -57,6 +57,39 @@ TEST_F(Anim, TransitionsConsumeTheirTriggersOnly) {
   EXPECT_TRUE(a.IsTriggerSet("attack"));
 }
 
+// An animator that has settled in a state (walked its rules and taken none) must still notice
+// each kind of change that can make a rule hold.
+TEST_F(Anim, ASettledAnimatorStillTakesEachKindOfRule) {
+  struct Case {
+    const char* name;
+    void (*change)(Animator&);
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"a bool turned on", [](Animator& a) { a.SetBool("move", true); }, "Run"},
+      {"the same bool restated", [](Animator& a) { a.SetBool("idle", true); }, "Idle"},
+      {"a trigger", [](Animator& a) { a.SetTrigger("attack"); }, "Attack"},
+      {"a state played", [](Animator& a) { a.Play("Hit"); }, "Idle"},  // Hit leaves after 0.2 s
+      {"a rule added", [](Animator& a) { a.transitions.push_back({"Idle", "Sleep", "", "idle", true, -1}); },
+       "Sleep"},
+      {"nothing", [](Animator&) {}, "Idle"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject& owner = GameObject::Create(c.name);
+    auto& a = owner.AddComponent<Animator>();
+    a.transitions = {{"Idle", "Attack", "attack", "", true, -1},
+                     {"", "Run", "", "move", true, -1},
+                     {"Hit", "Idle", "", "", true, 0.2f}};
+    a.SetBool("idle", true);
+    eng.Frames(5);
+    ASSERT_EQ(a.currentState(), "Idle");
+    c.change(a);
+    eng.Frames(30);  // half a second: past the Hit state's exit time
+    EXPECT_EQ(a.currentState(), c.expected);
+  }
+}
+
 TEST_F(Anim, ParticlesPlayForTheirDurationAndLifetime) {
   auto& p = go.AddComponent<ParticleSystem>();
   p.duration = 1;
