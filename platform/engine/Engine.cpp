@@ -196,9 +196,23 @@ void Engine::SendAppQuit() {
   EachSystem(systems_, [&](EngineSystem& s) { s.OnAppQuit(); });
 }
 
+size_t Engine::NextSystemSlot() {
+  static size_t next = 0;
+  return next++;
+}
+
+EngineSystem* Engine::LookUpSystem(const std::type_info& type, size_t slot) const {
+  auto it = systemsByType_.find(type);
+  EngineSystem* found = it == systemsByType_.end() ? nullptr : it->second;
+  if (slot >= systemSlots_.size()) systemSlots_.resize(slot + 1);
+  systemSlots_[slot] = {true, found};
+  return found;
+}
+
 void Engine::AddSystem(std::unique_ptr<EngineSystem> system) {
   EngineSystem* raw = system.get();
   systemsByType_[typeid(*raw)] = raw;
+  systemSlots_.clear();
   systems_.push_back(std::move(system));
   std::stable_sort(systems_.begin(), systems_.end(),
                    [](const auto& a, const auto& b) { return a->Order() < b->Order(); });

@@ -149,10 +149,13 @@ class Engine {
 
   // ---- systems ----
   void AddSystem(std::unique_ptr<EngineSystem> system);
+  // Asked for per body and per velocity in every step: a slot per system class remembers the
+  // answer of the map, until a system is added.
   template <class T>
   T* GetSystem() const {
-    auto it = systemsByType_.find(typeid(T));
-    return it == systemsByType_.end() ? nullptr : static_cast<T*>(it->second);
+    static const size_t slot = NextSystemSlot();
+    if (slot < systemSlots_.size() && systemSlots_[slot].known) return static_cast<T*>(systemSlots_[slot].system);
+    return static_cast<T*>(LookUpSystem(typeid(T), slot));
   }
   template <class T>
   T& GetOrAddSystem() {
@@ -281,6 +284,13 @@ class Engine {
 
   std::vector<std::unique_ptr<EngineSystem>> systems_;
   std::map<std::type_index, EngineSystem*> systemsByType_;
+  struct SystemSlot {
+    bool known = false;
+    EngineSystem* system = nullptr;
+  };
+  mutable std::vector<SystemSlot> systemSlots_;  // by NextSystemSlot() of each class asked for
+  static size_t NextSystemSlot();
+  EngineSystem* LookUpSystem(const std::type_info& type, size_t slot) const;
   bool shuttingDown_ = false;
 
   uint64_t serial_ = 0;  // tells this engine's census from an earlier one's at the same address

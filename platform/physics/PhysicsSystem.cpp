@@ -56,6 +56,15 @@ float Thickness(const BodyDesc& d) {
   return h > 0 ? 2 * h : 0.0f;
 }
 
+// A Rigidbody simulates its object's colliders while it is switched on. One that its object's
+// activation is about to switch on (it comes after the collider on the object) already counts,
+// so that a pooled object coming back keeps its body instead of having it rebuilt as a static
+// one and then as a simulated one again.
+bool Simulates(const Rigidbody* rb) {
+  return rb && (rb->IsActiveAndEnabled() ||
+                (rb->enabled() && !rb->IsDestroyPending() && rb->gameObject().activeInHierarchy()));
+}
+
 // A touching pair of colliders, by instance id (a < b).
 struct Pair {
   uint64_t a = 0, b = 0;
@@ -184,6 +193,7 @@ void PhysicsSystem::Attach(Collider& c) {
     }
     m.byId[c.InstanceId()] = &c;
   }
+  const BodyId before = c.body_;
   Refresh(c);
   if (c.body_ == kNoBody) return;
   Transform& t = c.transform();
@@ -192,10 +202,15 @@ void PhysicsSystem::Attach(Collider& c) {
   world_->SetPose(c.body_, c.syncedPosition_, c.syncedRotation_);
   world_->SetEnabled(c.body_, true);
   c.lastStepPosition_ = c.syncedPosition_;
-  if (Rigidbody* rb = c.attachedRigidbody(); rb && c.primary_ && rb->hasPendingVelocity_ &&
-                                             c.built_.kind == BodyKind::Dynamic) {
-    world_->SetVelocity(c.body_, rb->pendingVelocity_);
-    rb->hasPendingVelocity_ = false;
+  if (Rigidbody* rb = c.attachedRigidbody(); rb && c.primary_ && c.built_.kind == BodyKind::Dynamic) {
+    if (rb->hasPendingVelocity_) {
+      world_->SetVelocity(c.body_, rb->pendingVelocity_);
+      rb->hasPendingVelocity_ = false;
+    } else if (c.body_ == before) {
+      // A body kept from before starts at rest, as a new one would.
+      world_->SetVelocity(c.body_, {});
+      rb->restingBody_ = kNoBody;
+    }
   }
   // Colliders sharing the object may hand the simulation over.
   RefreshObject(c.gameObject());
@@ -252,12 +267,12 @@ void PhysicsSystem::Refresh(Collider& c, bool useLookup) {
   if (reuse) {
     // A Rigidbody gone since then leaves the search to be made again.
     rb = lookup->hasRigidbody ? lookup->rigidbody.Get() : nullptr;
-    simulated = rb && rb->IsActiveAndEnabled();
+    simulated = Simulates(rb);
     reuse = (!lookup->hasRigidbody || rb) && simulated == lookup->simulated;
   }
   if (!reuse) {
     rb = go.GetComponent<Rigidbody>();
-    simulated = rb && rb->IsActiveAndEnabled();
+    simulated = Simulates(rb);
     c.primary_ = false;
     if (simulated && !c.IsController()) {
       for (const auto& comp : go.Components()) {
@@ -297,6 +312,7 @@ void PhysicsSystem::Refresh(Collider& c, bool useLookup) {
                     c.built_.kind != BodyKind::Static && d.kind != BodyKind::Static;
     if (onlyKind) {
       world_->SetKinematic(c.body_, d.kind == BodyKind::Kinematic);
+      if (rb) rb->restingBody_ = kNoBody;  // the switch cleared the velocity
       if (d.layer != c.built_.layer) world_->SetLayer(c.body_, d.layer);
       c.built_ = d;
       if (d.kind == BodyKind::Dynamic && rb && rb->hasPendingVelocity_) {

@@ -31,10 +31,15 @@ void Rigidbody::SetVelocity(Vec3 v) {
   Collider* c = Primary();
   auto* s = Engine::Current().GetSystem<PhysicsSystem>();
   if (c && s && c->built_.kind == BodyKind::Dynamic) {
-    s->world().SetVelocity(c->body(), v);
     hasPendingVelocity_ = false;
+    if (c->body() == restingBody_ && v == restingVelocity_) return;
+    s->world().SetVelocity(c->body(), v);
+    const bool keeps = c->built_.isTrigger && !c->built_.useGravity;
+    restingBody_ = keeps ? c->body() : kNoBody;
+    restingVelocity_ = v;
     return;
   }
+  restingBody_ = kNoBody;
   pendingVelocity_ = v;
   hasPendingVelocity_ = true;
 }

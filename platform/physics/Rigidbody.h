@@ -5,6 +5,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/TypeRegistry.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace engine {
 
@@ -38,6 +39,12 @@ class Rigidbody : public Component {
   // The collider Primary() found last: bullets set their velocity every step, and searching the
   // object's components each time cost more than the setting.
   mutable Ref<Collider> primaryCache_;
+  // The velocity last handed to the world and the body it went to, while nothing can change it
+  // there: a trigger without gravity is neither pushed nor pulled, so projectiles that restate
+  // their velocity every step reach the world only when it changes. The system forgets it
+  // whenever it changes the body's kind or velocity itself.
+  BodyId restingBody_ = kNoBody;
+  Vec3 restingVelocity_;
   Vec3 pendingVelocity_;
   bool hasPendingVelocity_ = false;
   bool appliedKinematic_ = false;

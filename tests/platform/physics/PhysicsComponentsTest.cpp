@@ -295,6 +295,76 @@ INSTANTIATE_TEST_SUITE_P(Walls, TriggerMeetsAThinWall,
                                            ThinWallCase{"FoilAgainstABigBullet", 0.01f, 0.3f, 0.7f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A projectile that restates its velocity in every physics tick, as the game's bullets do.
+class Restates : public Component {
+ public:
+  Vec3 velocity;
+  void PhysicsTick() override { GetComponent<Rigidbody>()->SetVelocity(velocity); }
+};
+
+// Whatever stops a restating projectile for a while, the same velocity restated afterwards
+// moves it again.
+struct Interruption {
+  const char* name;
+  void (*stop)(GameObject&);
+  void (*resume)(GameObject&);
+};
+
+class RestatedVelocity : public PhysicsComponents, public ::testing::WithParamInterface<Interruption> {};
+
+TEST_P(RestatedVelocity, MovesTheBodyAgainAfterAnInterruption) {
+  const Interruption& c = GetParam();
+  GameObject& bullet = Trigger("Bullet", {0, 1, 0}, 0.1f);
+  bullet.AddComponent<Rigidbody>().useGravity = false;
+  bullet.AddComponent<Restates>().velocity = {0, 0, 5};
+  Steps(eng, 10);
+  c.stop(bullet);
+  Steps(eng, 1);
+  c.resume(bullet);
+  Steps(eng, 1);
+  const float z = bullet.transform().position().z;
+  Steps(eng, 10);
+  EXPECT_NEAR(bullet.transform().position().z - z, 1.0f, 0.05f) << "5 a second";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Interruptions, RestatedVelocity,
+    ::testing::Values(
+        Interruption{"KinematicForAStep", [](GameObject& go) { go.GetComponent<Rigidbody>()->SetKinematic(true); },
+                     [](GameObject& go) { go.GetComponent<Rigidbody>()->SetKinematic(false); }},
+        Interruption{"KinematicAndBackAtOnce",
+                     [](GameObject& go) {
+                       go.GetComponent<Rigidbody>()->SetKinematic(true);
+                       go.GetComponent<Rigidbody>()->SetKinematic(false);
+                     },
+                     [](GameObject&) {}},
+        Interruption{"StoppedByAnotherHand",
+                     [](GameObject& go) {
+                       go.GetComponent<Restates>()->SetEnabled(false);
+                       go.GetComponent<Rigidbody>()->SetVelocity({});
+                     },
+                     [](GameObject& go) { go.GetComponent<Restates>()->SetEnabled(true); }},
+        Interruption{"ObjectDeactivated", [](GameObject& go) { go.SetActive(false); },
+                     [](GameObject& go) { go.SetActive(true); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Pools switch their objects off and on again: the body comes back as it was built, at rest.
+TEST_F(PhysicsComponents, AReactivatedBodyIsKeptAndStartsAtRest) {
+  GameObject& bullet = Trigger("Bullet", {0, 1, 0}, 0.1f);
+  auto& rb = bullet.AddComponent<Rigidbody>();
+  rb.useGravity = false;
+  rb.SetVelocity({0, 0, 5});
+  Steps(eng, 5);
+  const BodyId body = bullet.GetComponent<SphereCollider>()->body();
+  bullet.SetActive(false);
+  bullet.transform().SetPosition({3, 1, 0});
+  bullet.SetActive(true);
+  EXPECT_EQ(bullet.GetComponent<SphereCollider>()->body(), body);
+  EXPECT_EQ(rb.velocity(), Vec3{});
+  Steps(eng, 5);
+  EXPECT_EQ(bullet.transform().position(), (Vec3{3, 1, 0}));
+}
+
 // What a collider's body is follows its object's Rigidbody however that changes.
 struct RigidbodyChange {
   const char* name;
