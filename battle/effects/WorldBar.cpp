@@ -20,9 +20,17 @@ void Draw(engine::Renderer& renderer, const engine::Camera& camera, engine::Vec3
 }
 
 void FaceCamera(engine::Transform& bar, const engine::Quat& cameraRotation) {
-  const engine::Vec3 forward = cameraRotation * engine::Vec3{0, 0, 1};
-  const engine::Vec3 up = cameraRotation * engine::Vec3{0, 1, 0};
-  bar.SetRotation(engine::Quat::LookRotation(forward, up));
+  // Every bar of a frame faces the same camera: the turn is worked out once per camera pose.
+  static engine::Quat lastCamera{}, lastFacing{};
+  static bool known = false;
+  if (!known || !(cameraRotation == lastCamera)) {
+    const engine::Vec3 forward = cameraRotation * engine::Vec3{0, 0, 1};
+    const engine::Vec3 up = cameraRotation * engine::Vec3{0, 1, 0};
+    lastFacing = engine::Quat::LookRotation(forward, up);
+    lastCamera = cameraRotation;
+    known = true;
+  }
+  bar.SetRotation(lastFacing);
 }
 
 }  // namespace WorldBar

@@ -320,10 +320,13 @@ void Engine::SortInWalkOrder(std::vector<Component*>& components) const {
       if (list[i].get() == item) return static_cast<uint32_t>(i);
     return static_cast<uint32_t>(list.size());
   };
-  std::vector<std::pair<std::vector<uint32_t>, Component*>> keyed;
-  keyed.reserve(components.size());
+  // Every key in one buffer, root end first, with its start and length per component.
+  std::vector<uint32_t> keys;
+  std::vector<std::pair<size_t, size_t>> spans;
+  spans.reserve(components.size());
+  std::vector<uint32_t> key;
   for (Component* c : components) {
-    std::vector<uint32_t> key;
+    key.clear();
     const GameObject& owner = *c->owner_;
     key.push_back(placeIn(owner.components_, c));
     key.push_back(0);
@@ -335,11 +338,19 @@ void Engine::SortInWalkOrder(std::vector<Component*>& components) const {
       if (scenes_[i].get() == go->scene_) scene = static_cast<uint32_t>(i);
     key.push_back(go->scene_ ? placeIn(go->scene_->roots_, go) + 1 : 0);
     key.push_back(scene);
-    std::reverse(key.begin(), key.end());
-    keyed.emplace_back(std::move(key), c);
+    spans.emplace_back(keys.size(), key.size());
+    keys.insert(keys.end(), key.rbegin(), key.rend());
   }
-  std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (size_t i = 0; i < keyed.size(); ++i) components[i] = keyed[i].second;
+  std::vector<size_t> order(components.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    const uint32_t* ka = keys.data() + spans[a].first;
+    const uint32_t* kb = keys.data() + spans[b].first;
+    return std::lexicographical_compare(ka, ka + spans[a].second, kb, kb + spans[b].second);
+  });
+  std::vector<Component*> sorted(components.size());
+  for (size_t i = 0; i < order.size(); ++i) sorted[i] = components[order[i]];
+  components = std::move(sorted);
 }
 
 Component* Engine::FirstInWalkOrder(const std::vector<ComponentCensus*>& lists) const {

@@ -111,6 +111,12 @@ struct PhysicsSystem::Impl {
   std::vector<Event> events;
   std::vector<Event> pendingExits;  // pairs ended by switching a collider off
   std::vector<GameObject*> stepObjects, stepCarried;  // kept between steps for their storage
+  std::vector<Collider*> live;                          // the same, for the step's own lists
+  struct Start {
+    Collider* c;
+    Vec3 from;
+  };
+  std::vector<Start> dynamicStarts;
 
   bool groundEnabled = true;
   int groundLayer = 0;
@@ -354,7 +360,9 @@ Collider* PhysicsSystem::ColliderOf(uint64_t userData) const {
   return it == impl_->byId.end() ? nullptr : it->second;
 }
 
-void PhysicsSystem::SyncTransforms() {
+void PhysicsSystem::SyncTransforms() { SyncBodies(nullptr); }
+
+void PhysicsSystem::SyncBodies(std::vector<Collider*>* live) {
   for (Collider* c : impl_->colliders) {
     if (!c || c->body_ == kNoBody || !c->IsActiveAndEnabled()) continue;
     Refresh(*c, true);
@@ -366,6 +374,7 @@ void PhysicsSystem::SyncTransforms() {
       c->syncedPosition_ = p;
       c->syncedRotation_ = q;
     }
+    if (live) live->push_back(c);
   }
   impl_->lastSyncFrame = Engine::Current().frameCount();
 }
@@ -409,17 +418,16 @@ void PhysicsSystem::AfterFixedSteps() {
 void PhysicsSystem::FixedStep(float dt) {
   Impl& m = *impl_;
   stepped_ = true;
-  SyncTransforms();
-  struct Start {
-    Collider* c;
-    Vec3 from;
-  };
-  std::vector<Start> dynamicStarts;
+  // The colliders in the world for this step: no game code runs until the contacts go out.
+  std::vector<Collider*>& live = m.live;
+  live.clear();
+  SyncBodies(&live);
+  std::vector<Impl::Start>& dynamicStarts = m.dynamicStarts;
+  dynamicStarts.clear();
   // A body that moves less in a step than its own thickness plus that of the thinnest body
   // about cannot jump over anything: it overlaps whatever it passes at one end of the move.
   float thinnest = std::numeric_limits<float>::infinity();
-  for (Collider* c : m.colliders) {
-    if (!c || c->body_ == kNoBody || !c->IsActiveAndEnabled()) continue;
+  for (Collider* c : live) {
     thinnest = std::min(thinnest, Thickness(c->built_));
     if (c->built_.kind == BodyKind::Dynamic) dynamicStarts.push_back({c, c->syncedPosition_});
   }
@@ -429,7 +437,7 @@ void PhysicsSystem::FixedStep(float dt) {
   // Simulated bodies move their objects; rotation stays the transform's (no spin response). A
   // body the step did not turn (a projectile, a trigger) keeps its pose in the world: placing it
   // again would only move its box in the broad phase once more.
-  for (const Start& s : dynamicStarts) {
+  for (const Impl::Start& s : dynamicStarts) {
     Collider& c = *s.c;
     Pose pose = world_->GetPose(c.body_);
     c.transform().SetPosition(pose.position);
@@ -449,8 +457,7 @@ void PhysicsSystem::FixedStep(float dt) {
 
   // Sweep what moved far within the step so it meets what it would otherwise jump over.
   size_t dyn = 0;
-  for (Collider* c : m.colliders) {
-    if (!c || c->body_ == kNoBody || !c->IsActiveAndEnabled()) continue;
+  for (Collider* c : live) {
     Vec3 from = c->lastStepPosition_;
     bool simulated = false;
     if (c->built_.kind == BodyKind::Dynamic) {
@@ -463,9 +470,8 @@ void PhysicsSystem::FixedStep(float dt) {
     if (c->built_.kind == BodyKind::Static && !c->isTrigger) continue;
     if (moved <= Thickness(c->built_) + thinnest || (!simulated && moved > kMaxSweptMove)) continue;
     for (const RayHit& h : world_->SweepBody(c->body_, from)) {
-      auto o = m.bodyOwner.find(h.body);
-      if (o == m.bodyOwner.end()) continue;
-      Collider* other = ColliderOf(o->second);
+      // Every body in the world carries its collider's instance id.
+      Collider* other = ColliderOf(h.userData);
       if (!other) continue;
       m.now.push_back(MakePair(c->InstanceId(), other->InstanceId(), c->isTrigger || other->isTrigger));
     }

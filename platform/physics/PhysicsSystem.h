@@ -95,6 +95,8 @@ class PhysicsSystem : public EngineSystem {
   // `useLookup`, what the last full refresh found on the object is trusted while it holds.
   void Refresh(Collider& c, bool useLookup = false);
   void RefreshObject(GameObject& go);
+  // SyncTransforms, listing the colliders it found in the world in `live` when given.
+  void SyncBodies(std::vector<Collider*>* live);
   Collider* ColliderOf(uint64_t userData) const;
   void EnsureGround();
 

@@ -30,19 +30,23 @@ void PoseInterpolation::BeforeStep(const std::vector<GameObject*>& objects) {
 void PoseInterpolation::AfterSteps(bool stepped, float fraction) {
   if (stepped) {
     moving_.clear();
-    for (const Start& s : starts_) {
+    // The starts are done with once read (the next step notes its own): their handles move on.
+    for (Start& s : starts_) {
       GameObject* go = s.object.Get();
       if (!go) continue;
       const Transform& t = go->transform();
-      Moving m;
-      m.object = s.object;
+      const Vec3 to = t.localPosition();
+      const Quat toRotation = t.localRotation();
+      const bool position = !(s.position == to), rotation = !(s.rotation == toRotation);
+      if (!position && !rotation) continue;
+      Moving& m = moving_.emplace_back();
+      m.object = std::move(s.object);
       m.fromPosition = s.position;
-      m.toPosition = t.localPosition();
+      m.toPosition = to;
       m.fromRotation = s.rotation;
-      m.toRotation = t.localRotation();
-      m.position = !(m.fromPosition == m.toPosition);
-      m.rotation = !(m.fromRotation == m.toRotation);
-      if (m.position || m.rotation) moving_.push_back(m);
+      m.toRotation = toRotation;
+      m.position = position;
+      m.rotation = rotation;
     }
   }
   std::erase_if(moving_, [&](Moving& m) {
