@@ -2,6 +2,7 @@
 // written down in Engine.h; a component derives from this class and overrides what it needs.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <typeindex>
@@ -39,9 +40,12 @@ class Component : public Object {
   virtual void OnActivated() {}
   virtual void OnDeactivated() {}
   virtual void OnFirstFrame() {}
-  virtual void Tick() {}
-  virtual void PhysicsTick() {}
-  virtual void LateTick() {}
+  // The three per-frame hooks: a class that leaves one as it is tells the engine so the first
+  // time it runs, and is not called for it again (most components tick nothing). An override
+  // must therefore never call these base versions.
+  virtual void Tick();
+  virtual void PhysicsTick();
+  virtual void LateTick();
   virtual void OnDestroyed() {}
   virtual void OnAppPause(bool paused) {}
   virtual void OnAppFocus(bool focused) {}
@@ -82,6 +86,7 @@ class Component : public Object {
   bool started_ = false;    // OnFirstFrame has run
   bool pendingStart_ = false;
   int activeIndex_ = -1;    // slot in the engine's active list
+  std::uint8_t idleHooks_ = 0;  // the per-frame hooks its class leaves empty, as learned
   ComponentCensus* census_ = nullptr;  // counted there while its object is active
   int censusIndex_ = -1;
   int routineCount_ = 0;

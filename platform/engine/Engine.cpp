@@ -115,6 +115,7 @@ void Engine::Step(float realDelta) {
   pendingStart_.clear();
 
   for (size_t i = 0, n = active_.size(); i < n; ++i) {
+    if (!(activeHooks_[i] & kTickHook)) continue;
     Component* c = active_[i];
     if (c && c->started_) c->Tick();
   }
@@ -133,6 +134,7 @@ void Engine::Step(float realDelta) {
   EachSystem(systems_, [&](EngineSystem& s) { s.AfterRoutines(); });
 
   for (size_t i = 0, n = active_.size(); i < n; ++i) {
+    if (!(activeHooks_[i] & kLateTickHook)) continue;
     Component* c = active_[i];
     if (c && c->started_) c->LateTick();
   }
@@ -164,6 +166,7 @@ void Engine::FixedStep() {
   inFixedStep_ = true;
   EachSystem(systems_, [&](EngineSystem& s) { s.BeforeFixedStep(); });
   for (size_t i = 0, n = active_.size(); i < n; ++i) {
+    if (!(activeHooks_[i] & kPhysicsTickHook)) continue;
     Component* c = active_[i];
     if (c && c->started_) c->PhysicsTick();
   }
@@ -379,12 +382,25 @@ void Engine::ActivateComponent(Component& c) {
   c.activated_ = true;
   c.activeIndex_ = static_cast<int>(active_.size());
   active_.push_back(&c);
+  activeHooks_.push_back(static_cast<std::uint8_t>(kAllHooks & ~c.idleHooks_));
   if (!c.started_ && !c.pendingStart_) {
     c.pendingStart_ = true;
     pendingStart_.push_back(&c);
   }
   c.OnActivated();
 }
+
+void Engine::NoteIdleHook(Component& c, HookBit hook) {
+  c.idleHooks_ |= hook;
+  if (!HasCurrent() || c.activeIndex_ < 0) return;
+  Engine& e = Current();
+  const auto i = static_cast<size_t>(c.activeIndex_);
+  if (i < e.active_.size() && e.active_[i] == &c) e.activeHooks_[i] &= static_cast<std::uint8_t>(~hook);
+}
+
+void Component::Tick() { Engine::NoteIdleHook(*this, Engine::kTickHook); }
+void Component::PhysicsTick() { Engine::NoteIdleHook(*this, Engine::kPhysicsTickHook); }
+void Component::LateTick() { Engine::NoteIdleHook(*this, Engine::kLateTickHook); }
 
 void Engine::DeactivateComponent(Component& c) {
   if (!c.activated_) return;
@@ -403,10 +419,12 @@ void Engine::CompactActive() {
   for (size_t r = 0; r < active_.size(); ++r) {
     if (Component* c = active_[r]) {
       c->activeIndex_ = static_cast<int>(w);
+      activeHooks_[w] = activeHooks_[r];
       active_[w++] = c;
     }
   }
   active_.resize(w);
+  activeHooks_.resize(w);
   activeHoles_ = 0;
 }
 

@@ -181,6 +181,8 @@ class Engine {
   int64_t waitFrame() const { return inStep_ ? frameCount_ : frameCount_ - 1; }
 
  private:
+  enum HookBit : std::uint8_t { kTickHook = 1, kPhysicsTickHook = 2, kLateTickHook = 4, kAllHooks = 7 };
+  static void NoteIdleHook(Component& c, HookBit hook);
   friend class GameObject;
   friend class Component;
   friend class Transform;
@@ -272,6 +274,10 @@ class Engine {
 
   int propagating_ = 0;  // depth of Propagate calls under way
   std::vector<Component*> active_;
+  // Beside each slot of `active_`: the per-frame hooks worth calling (all, until the component's
+  // class turns out to leave one empty). Read first, so components that tick nothing are not
+  // touched in the phase loops.
+  std::vector<std::uint8_t> activeHooks_;
   size_t activeHoles_ = 0;
   std::vector<Component*> pendingStart_;
   std::vector<Ref<GameObject>> destroyObjects_;

@@ -320,3 +320,42 @@ TEST_F(LifecycleTest, SearchesMeetComponentsInTheOrderOfAWalkOfTheScenes) {
   }
   EXPECT_TRUE(FindObjectsOfType<Marker>().empty());
 }
+
+namespace {
+// Ticks and ticks late, but leaves the physics step alone.
+class FrameCounter : public Component {
+ public:
+  void Tick() override { ++ticks; }
+  void LateTick() override { ++lateTicks; }
+  int ticks = 0, lateTicks = 0;
+};
+}  // namespace
+
+// Components whose class leaves a per-frame hook empty stop being called for it; the ones that
+// do tick must keep every tick through switches off and on and the active list's compaction,
+// which moves them to other slots.
+TEST_F(LifecycleTest, ComponentsThatTickKeepTheirTicksBesideOnesThatTickNothing) {
+  std::vector<GameObject*> objects;
+  std::vector<FrameCounter*> counters;
+  for (int i = 0; i < 6; ++i) {
+    GameObject& go = GameObject::Create("o" + std::to_string(i));
+    objects.push_back(&go);
+    if (i % 2 == 0) {
+      go.AddComponent<Marker>();  // ticks nothing
+      counters.push_back(&go.AddComponent<FrameCounter>());
+    } else {
+      go.AddComponent<Marker>();
+    }
+  }
+  eng.Frames(1, 0.02f);
+  objects[1]->SetActive(false);  // one hole: every later slot moves down by one
+  eng.Frames(2, 0.02f);          // the list is compacted at the end of the first of these
+  objects[0]->SetActive(false);
+  objects[0]->SetActive(true);  // back at the end of the list, between two frames
+  eng.Frames(3, 0.02f);
+  for (size_t i = 0; i < counters.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(counters[i]->ticks, 6);
+    EXPECT_EQ(counters[i]->lateTicks, 6);
+  }
+}
