@@ -170,6 +170,9 @@ static void BM_FirstLevelActors(benchmark::State& state) {
     topUp();
     level.eng->Step(kStep);
   }
+  // The copy is taken with the pool topped up, as the game's world stands at the start of each
+  // step; taken right after a step it would miss the bullets that just hit (about one in six).
+  topUp();
   bench::RawLibrary raw(hero);
   std::mt19937 rawRng(13);
   auto relaunch = [&] { return engine::Pose{BulletStart(rawRng), engine::Quat::Euler(0, yaw(rawRng), 0)}; };

@@ -44,15 +44,10 @@ Vec3 SafeDivide(Vec3 v, Vec3 s) {
 }  // namespace
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-  // Walk from the root down to this object.
-  std::vector<const Transform*> chain;
-  for (const GameObject* o = owner_; o; o = o->parent_) chain.push_back(&o->transform_);
-  Vec3 p = world;
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-    const Transform& t = **it;
-    p = SafeDivide(t.localRotation_.Inverse() * (p - t.localPosition_), t.localScale_);
-  }
-  return p;
+  // From the root down to this object; recursion instead of a list of the chain, because every
+  // placement of a parented object comes through here (pooled bullets, each physics step).
+  const Vec3 p = owner_->parent_ ? owner_->parent_->transform_.InverseTransformPoint(world) : world;
+  return SafeDivide(localRotation_.Inverse() * (p - localPosition_), localScale_);
 }
 
 void Transform::SetPosition(Vec3 world) {
