@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "platform/engine/Log.h"
+#include "support/LogRecorder.h"
 #include "platform/audio/AudioDevice.h"
 
 namespace audio_test {
@@ -124,25 +125,6 @@ class ScopedEnv {
   std::optional<std::string> previous_;
 };
 
-// Records the audio layer's log lines while alive.
-class LogRecorder {
- public:
-  LogRecorder() {
-    previous_ = engine::Log::SetSink([this](engine::LogLevel level, const std::string& line) {
-      levels.push_back(static_cast<int>(level));
-      lines.push_back(line);
-    });
-  }
-  ~LogRecorder() { engine::Log::SetSink(std::move(previous_)); }
-  void Clear() {
-    lines.clear();
-    levels.clear();
-  }
-  std::vector<std::string> lines;
-  std::vector<int> levels;
-
- private:
-  engine::Log::Sink previous_;
-};
+using testing_support::LogRecorder;
 
 }  // namespace audio_test

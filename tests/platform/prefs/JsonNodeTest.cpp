@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/Log.h"
+#include "support/LogRecorder.h"
 
 namespace engine {
 namespace {
@@ -30,13 +31,8 @@ JsonNode Object(std::vector<JsonNode::Member> members) {
 
 class JsonNodeTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    previousSink_ = Log::SetSink([this](LogLevel, const std::string& line) { log_.push_back(line); });
-  }
-  void TearDown() override { Log::SetSink(previousSink_); }
-
-  std::vector<std::string> log_;
-  Log::Sink previousSink_;
+  testing_support::LogRecorder recorder_;
+  std::vector<std::string>& log_ = recorder_.lines;
 };
 
 // The text is stored in the player's preferences and read by older builds: it must stay

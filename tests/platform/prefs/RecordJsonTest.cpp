@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/engine/Log.h"
+#include "support/LogRecorder.h"
 
 namespace engine {
 namespace {
@@ -92,13 +93,8 @@ constexpr const char* kSampleText =
 
 class RecordJsonTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    previousSink_ = Log::SetSink([this](LogLevel, const std::string& line) { log_.push_back(line); });
-  }
-  void TearDown() override { Log::SetSink(previousSink_); }
-
-  std::vector<std::string> log_;
-  Log::Sink previousSink_;
+  testing_support::LogRecorder recorder_;
+  std::vector<std::string>& log_ = recorder_.lines;
 };
 
 TEST_F(RecordJsonTest, RecordRoundTripsInDeclarationOrder) {
