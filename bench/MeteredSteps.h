@@ -57,4 +57,15 @@ struct MeteredSteps {
   Meter meter_;
 };
 
+// A side's figures as the counters "<prefix>mean_ms" and "<prefix>p99_ms".
+inline void ReportStats(benchmark::State& state, const std::string& prefix, const StepStats& s) {
+  state.counters[prefix + "mean_ms"] = s.mean;
+  state.counters[prefix + "p99_ms"] = s.p99;
+}
+
+// Mean over mean and p99 over p99 (0 where the second side has none).
+inline StepStats Ratio(const StepStats& a, const StepStats& b) {
+  return {b.mean > 0 ? a.mean / b.mean : 0, b.p99 > 0 ? a.p99 / b.p99 : 0};
+}
+
 }  // namespace bench

@@ -84,14 +84,12 @@ void Report(benchmark::State& state, bench::MeteredSteps& actors, bench::Metered
   g_actors.p99s.push_back(a.p99);
   g_raw.means.push_back(r.mean);
   g_raw.p99s.push_back(r.p99);
-  g_inStep.means.push_back(lib.mean > 0 ? wall.mean / lib.mean : 0);
-  g_inStep.p99s.push_back(lib.p99 > 0 ? wall.p99 / lib.p99 : 0);
-  state.counters["mean_ms"] = a.mean;
-  state.counters["p99_ms"] = a.p99;
-  state.counters["raw_mean_ms"] = r.mean;
-  state.counters["raw_p99_ms"] = r.p99;
-  state.counters["in_step_lib_mean_ms"] = lib.mean;
-  state.counters["in_step_lib_p99_ms"] = lib.p99;
+  const bench::StepStats inStep = bench::Ratio(wall, lib);
+  g_inStep.means.push_back(inStep.mean);
+  g_inStep.p99s.push_back(inStep.p99);
+  bench::ReportStats(state, "", a);
+  bench::ReportStats(state, "raw_", r);
+  bench::ReportStats(state, "in_step_lib_", lib);
   actors.ReportCalls(state, "game_");
   raws.ReportCalls(state, "raw_");
 }
