@@ -62,7 +62,6 @@ struct Walker {
   Walker& operator=(const Walker&) = delete;
 
   // What the per-step loops read of every agent and its neighbours comes first, close together.
-  bool active = false;
   // False once the agent stands somewhere no polygon is found: it then waits where it is.
   bool onMesh = false;
   float radius = 0.5f, height = 2, maxSpeed = 0, maxAcceleration = 0;
@@ -177,6 +176,8 @@ struct NavCrowd::Impl {
   dtObstacleAvoidanceParams avoidanceParams{};
   float placementExtents[3] = {};
   std::vector<Walker> walkers;
+  // Which walkers hold an agent, apart from them so a step finds its agents without reading each.
+  std::vector<std::uint8_t> inUse;
   std::vector<Agent> agents;
   std::vector<int> freeSlots;
   std::uint64_t seenDoorVersion = 0;
@@ -249,13 +250,8 @@ struct NavCrowd::Impl {
       Log::Warning(std::string("nav crowd: ") + what + " at " + Text(position) + " is off the mesh");
       return false;
     }
-    int index = -1;
-    for (int i = 0; i < static_cast<int>(walkers.size()); ++i)
-      if (!walkers[i].active) {
-        index = i;
-        break;
-      }
-    if (index < 0) {
+    const int index = static_cast<int>(std::find(inUse.begin(), inUse.end(), 0) - inUse.begin());
+    if (index >= static_cast<int>(inUse.size())) {
       Log::Warning(std::string("nav crowd: ") + what + ": the crowd is full (" +
                       std::to_string(settings.maxAgents) + " agents)");
       return false;
@@ -281,7 +277,7 @@ struct NavCrowd::Impl {
     w.onMesh = true;
     w.target = Target::None;
     w.targetRef = 0;
-    w.active = true;
+    inUse[index] = 1;
     a.crowdIndex = index;
     a.enabled = true;
     a.position = *snapped;
@@ -292,7 +288,7 @@ struct NavCrowd::Impl {
     if (!a.enabled) return;
     Walker& w = walkers[a.crowdIndex];
     a.position = FromDt(w.npos);
-    w.active = false;
+    inUse[a.crowdIndex] = 0;
     a.crowdIndex = -1;
     a.enabled = false;
   }
@@ -725,8 +721,8 @@ struct NavCrowd::Impl {
 
   void Step(float dt) {
     active.clear();
-    for (int i = 0; i < static_cast<int>(walkers.size()); ++i)
-      if (walkers[i].active) active.push_back(i);
+    for (int i = 0; i < static_cast<int>(inUse.size()); ++i)
+      if (inUse[i]) active.push_back(i);
     CheckPaths(dt);
     PlanRequested();
     OptimizeTopology(dt);
@@ -781,6 +777,7 @@ NavCrowd::NavCrowd(NavMesh& mesh, const NavCrowdSettings& settings)
     params.adaptiveDepth = 1;
   }
   d.walkers = std::vector<Walker>(static_cast<size_t>(settings.maxAgents));
+  d.inUse.assign(static_cast<size_t>(settings.maxAgents), 0);
   d.ready = true;
 }
 
