@@ -1,6 +1,7 @@
 // The raw library work of a battle scene, set beside the game's own steps: a physics world holding
 // a copy of every body the game's physics built (shape, kind, layer, group, trigger) where it
-// stands, a crowd made like the game's over the same navigation mesh with the same agents, and,
+// stands, the library's own crowd (Detour's) over the same navigation mesh with the same agents
+// set up as the game sets up its own, and,
 // step by step, what the game's step asked of the libraries (counted by the library meter): as
 // many path searches, each walked as the game walks its own (the path found goes to the crowd, not
 // planned a second time), crowd updates and world steps, as many overlaps of the heroine's scan
@@ -18,6 +19,7 @@
 #include <benchmark/benchmark.h>
 
 #include "battle/heroine/Player.h"
+#include "bench/LibraryCrowd.h"
 #include "platform/engine/Engine.h"
 #include "platform/nav/NavCrowd.h"
 #include "platform/nav/NavMesh.h"
@@ -68,7 +70,7 @@ class RawLibrary {
     const engine::GameObject& heroine = hero.gameObject();
     mesh_ = engine::NavigationSystem::Get().mesh();
     if (engine::NavCrowd* gameCrowd = engine::NavigationSystem::Get().crowd(); mesh_ && gameCrowd)
-      crowd_ = std::make_unique<engine::NavCrowd>(*mesh_, gameCrowd->Settings());
+      crowd_ = std::make_unique<engine::LibraryCrowd>(*mesh_, gameCrowd->Settings());
     const engine::Vec3 target = heroine.transform().position();
     for (engine::Collider* c : engine::FindObjectsOfType<engine::Collider>()) {
       if (!c->IsActiveAndEnabled() || c->body() == engine::kNoBody) continue;
@@ -80,9 +82,8 @@ class RawLibrary {
       if (&c->gameObject() == &heroine && dynamic_cast<engine::CharacterController*>(c)) hero_ = id;
       auto* agent = c->GetComponent<engine::NavMeshAgent>();
       if (agent && agent->IsActiveAndEnabled() && crowd_) {
-        const engine::AgentId a =
-            crowd_->AddAgent(d.position, agent->radius, agent->speed, agent->acceleration, agent->stoppingDistance);
-        if (a == engine::kInvalidAgent) continue;
+        const int a = crowd_->AddAgent(d.position, agent->radius, agent->speed, agent->acceleration);
+        if (a < 0) continue;
         crowd_->SetDestination(a, target);
         walkers_.push_back({id, a});
       } else if (d.kind == engine::BodyKind::Dynamic) {
@@ -148,7 +149,7 @@ class RawLibrary {
  private:
   struct Walker {
     engine::BodyId body;
-    engine::AgentId agent;
+    int agent;
   };
   struct Mover {
     engine::BodyId body;
@@ -159,7 +160,7 @@ class RawLibrary {
   HeroineScan scan_;
   engine::PhysicsWorld world_;
   engine::NavMesh* mesh_ = nullptr;
-  std::unique_ptr<engine::NavCrowd> crowd_;
+  std::unique_ptr<engine::LibraryCrowd> crowd_;
   std::vector<Walker> walkers_;
   std::vector<Mover> movers_;
   engine::BodyId hero_ = engine::kNoBody;

@@ -1,6 +1,9 @@
-// Steers agents over a NavMesh (Detour's crowd): path following, separation, optional
-// avoidance, stopping distance with braking, and re-planning when doors open or close.
-// The mesh must outlive the crowd. Single threaded, like the mesh.
+// Steers agents over a NavMesh: path following along Detour corridors, separation from the
+// nearest neighbours, optional avoidance, stopping distance with braking, and re-planning when
+// doors open or close. Its own update rather than Detour's crowd: neighbours come from a grid
+// searched nearest first, walls are gathered only for avoidance, and a requested path is
+// searched in the next update instead of over several. The mesh must outlive the crowd.
+// Single threaded, like the mesh.
 #pragma once
 
 #include <cstdint>

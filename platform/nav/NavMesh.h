@@ -37,6 +37,8 @@ class NavMesh {
  private:
   friend class NavMeshBuilder;
   friend class NavCrowd;
+  // The benchmarks' reference: Detour's own crowd over the same mesh.
+  friend class LibraryCrowd;
   struct Impl;
   explicit NavMesh(std::unique_ptr<Impl> impl);
   std::unique_ptr<Impl> impl_;

@@ -1,5 +1,5 @@
-// Detour state behind a NavMesh. Private to the nav library: only its .cpp files include this,
-// so Detour headers never reach code outside platform/nav.
+// Detour state behind a NavMesh. Private to the nav library: only its .cpp files include this
+// (and the benchmarks' library reference), so Detour headers never reach game code.
 #pragma once
 
 #include <DetourNavMesh.h>

@@ -292,4 +292,40 @@ TEST_F(NavCrowdTest, ManyChasersDoNotPassThroughTheClosedDoor) {
   }
 }
 
+// Agents dropped on top of one another push apart until none overlaps: each keeps apart from its
+// nearest neighbours only, so a search that misses a nearer one leaves that pair overlapping.
+TEST_F(NavCrowdTest, CrowdedAgentsPushApartUntilNoneOverlaps) {
+  struct Case {
+    const char* name;
+    int count;
+    float smallRadius, largeRadius;  // every third agent takes the large one
+    float spread;                    // side of the square they are dropped in
+  };
+  const Case cases[] = {
+      {"one size, tightly packed", 30, 0.4f, 0.4f, 1.5f},
+      {"mixed sizes", 24, 0.3f, 0.9f, 2.0f},
+      {"all on one spot", 8, 0.5f, 0.5f, 0.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto crowd = MakeCrowd();
+    std::vector<AgentId> ids;
+    std::vector<float> radii;
+    const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(c.count))));
+    for (int i = 0; i < c.count; ++i) {
+      const float r = i % 3 == 2 ? c.largeRadius : c.smallRadius;
+      const float fx = side > 1 ? static_cast<float>(i % side) / (side - 1) : 0;
+      const float fz = side > 1 ? static_cast<float>(i / side) / (side - 1) : 0;
+      ids.push_back(crowd->AddAgent({(fx - 0.5f) * c.spread, 0, 15 + (fz - 0.5f) * c.spread}, r, 3.5f, 8, 0));
+      ASSERT_NE(ids.back(), engine::kInvalidAgent);
+      radii.push_back(r);
+    }
+    for (int step = 0; step < 300; ++step) crowd->Update(kStep);
+    for (size_t a = 0; a < ids.size(); ++a)
+      for (size_t b = a + 1; b < ids.size(); ++b)
+        EXPECT_GE(FlatDistance(crowd->Position(ids[a]), crowd->Position(ids[b])), 0.85f * (radii[a] + radii[b]))
+            << "agents " << a << " and " << b;
+  }
+}
+
 }  // namespace
