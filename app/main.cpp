@@ -15,6 +15,7 @@
 #include "app/ModeLaunch.h"
 #include "battle/hud/GamePanel.h"
 #include "battle/results/debug/UIFlowEx.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
@@ -297,10 +298,13 @@ int main(int argc, char** argv) {
   std::signal(SIGINT, [](int) { g_stop = true; });
   std::signal(SIGTERM, [](int) { g_stop = true; });
   // The offscreen surface needs no display; without one SDL would look for X11 or Wayland.
-  // A headless run (tests, scripted play) is silent too, rather than probing for a sound card.
+  // A headless run (tests, scripted play) is silent too: no sound card is probed, no clip is
+  // decoded and no mixer thread competes with the simulation; clip lengths stay the same.
   if (opt.headless) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    engine::AudioSettings silent;
+    silent.silent = true;
+    engine::AudioSystem::SetDeviceSettings(silent);
   }
 
   int rc = 0;

@@ -301,6 +301,10 @@ bool AudioDevice::Open(const AudioSettings& settings) {
   }
   const int mixChannels = std::clamp(settings.mixChannels, kMinMixChannels, kMaxMixChannels);
 
+  if (settings.silent) {
+    Write(LogLevel::Info, "AudioDevice: running silent as asked");
+    return false;
+  }
   if (g_mixerTaken) {
     Write(LogLevel::Warning, "AudioDevice: another AudioDevice owns the mixer; running silent");
     return false;

@@ -31,6 +31,9 @@ struct AudioSettings {
   int frequency = 44100;  // 44100 or 22050
   int channels = 2;       // 2 (stereo) or 1 (mono)
   int mixChannels = 32;   // mixer channels to start with; more are added when all are busy
+  // Run silent without looking for an output: clip lengths come from the file headers, nothing
+  // is decoded and no mixer thread runs. For runs nobody listens to (headless play, tools).
+  bool silent = false;
 };
 
 class AudioDevice {
@@ -41,8 +44,8 @@ class AudioDevice {
   AudioDevice& operator=(const AudioDevice&) = delete;
 
   // Opens the sound output. Returns true when sound is audible; false means the device runs
-  // silent (no driver, no device, or another AudioDevice already owns the mixer), which is a
-  // normal state: every later call still works. Opening an open device changes nothing.
+  // silent (asked for, no driver, no device, or another AudioDevice already owns the mixer),
+  // which is a normal state: every later call still works. Opening an open device changes nothing.
   bool Open(const AudioSettings& settings = {});
   // Stops all sound and frees clips and voices; their ids become invalid.
   void Close();

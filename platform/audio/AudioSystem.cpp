@@ -5,6 +5,11 @@
 
 namespace engine {
 
+namespace {
+// Process-wide, like the options it comes from: an engine made later opens its device the same way.
+AudioSettings g_deviceSettings;
+}  // namespace
+
 AudioSystem::AudioSystem() = default;
 
 AudioSystem::~AudioSystem() {
@@ -18,9 +23,11 @@ AudioSystem* AudioSystem::Find() {
 }
 
 AudioDevice& AudioSystem::Device() {
-  if (!device_.IsOpen()) device_.Open();
+  if (!device_.IsOpen()) device_.Open(g_deviceSettings);
   return device_;
 }
+
+void AudioSystem::SetDeviceSettings(const AudioSettings& settings) { g_deviceSettings = settings; }
 
 std::string AudioSystem::ClipRelativePath(const std::string& name) {
   if (name.empty()) return {};

@@ -24,6 +24,10 @@ class AudioSystem : public EngineSystem {
   // Opened on first call; a device that found no output is silent, never an error.
   AudioDevice& Device();
 
+  // What every audio system opens its device with from now on (a headless run asks for a
+  // silent one); a device already open keeps what it has.
+  static void SetDeviceSettings(const AudioSettings& settings);
+
   // Loads a clip by content name: "button_click" is "audio/button_click.wav"; a name with a
   // folder is taken from the content root; a name without an extension gets ".wav". A clip
   // that cannot be loaded is logged the first time only.

@@ -300,11 +300,21 @@ bool ReadText(const std::string& relativePath, std::string& out, std::string* er
     return false;
   }
   std::string path = PathOf(relativePath);
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) {
     if (error) *error = path + ": missing file";
     return false;
   }
+  // Read in one piece into a string of the file's size: documents run to megabytes.
+  const std::streamoff size = in.tellg();
+  if (size >= 0 && in.seekg(0)) {
+    out.resize(static_cast<std::size_t>(size));
+    in.read(out.data(), size);
+    out.resize(static_cast<std::size_t>(in.gcount()));
+    return true;
+  }
+  in.clear();
+  in.seekg(0);
   std::ostringstream ss;
   ss << in.rdbuf();
   out = ss.str();

@@ -61,13 +61,9 @@ struct Walker {
   Walker(const Walker&) = delete;
   Walker& operator=(const Walker&) = delete;
 
-  bool active = false;
+  // What the per-step loops read of every agent and its neighbours comes first, close together.
   // False once the agent stands somewhere no polygon is found: it then waits where it is.
   bool onMesh = false;
-  dtPathCorridor corridor;
-  // Walls around the agent, kept only for avoidance.
-  dtLocalBoundary boundary;
-
   float radius = 0.5f, height = 2, maxSpeed = 0, maxAcceleration = 0;
   float queryRange = 4, optimizationRange = 15;
 
@@ -92,6 +88,10 @@ struct Walker {
   float targetReplanTime = 0;
   float topologyOptTime = 0;
   bool partial = false;
+
+  dtPathCorridor corridor;
+  // Walls around the agent, kept only for avoidance.
+  dtLocalBoundary boundary;
 };
 
 // Keeps the nearest `kMaxNeighbours`, nearest first; an equal distance goes before the ones
@@ -176,6 +176,8 @@ struct NavCrowd::Impl {
   dtObstacleAvoidanceParams avoidanceParams{};
   float placementExtents[3] = {};
   std::vector<Walker> walkers;
+  // Which walkers hold an agent, apart from them so a step finds its agents without reading each.
+  std::vector<std::uint8_t> inUse;
   std::vector<Agent> agents;
   std::vector<int> freeSlots;
   std::uint64_t seenDoorVersion = 0;
@@ -190,6 +192,11 @@ struct NavCrowd::Impl {
   };
   std::vector<Cell> grid;
   std::vector<int> cellStart, cellFill;
+  // Where each agent stands and its radius, by crowd index, for the loops over neighbours.
+  struct Spot {
+    float x, z, radius;
+  };
+  std::vector<Spot> spots;
 
   Impl(NavMesh& m, const NavCrowdSettings& s) : mesh(m), nav(*m.impl_), settings(s) {}
   ~Impl() {
@@ -243,13 +250,8 @@ struct NavCrowd::Impl {
       Log::Warning(std::string("nav crowd: ") + what + " at " + Text(position) + " is off the mesh");
       return false;
     }
-    int index = -1;
-    for (int i = 0; i < static_cast<int>(walkers.size()); ++i)
-      if (!walkers[i].active) {
-        index = i;
-        break;
-      }
-    if (index < 0) {
+    const int index = static_cast<int>(std::find(inUse.begin(), inUse.end(), 0) - inUse.begin());
+    if (index >= static_cast<int>(inUse.size())) {
       Log::Warning(std::string("nav crowd: ") + what + ": the crowd is full (" +
                       std::to_string(settings.maxAgents) + " agents)");
       return false;
@@ -275,7 +277,7 @@ struct NavCrowd::Impl {
     w.onMesh = true;
     w.target = Target::None;
     w.targetRef = 0;
-    w.active = true;
+    inUse[index] = 1;
     a.crowdIndex = index;
     a.enabled = true;
     a.position = *snapped;
@@ -286,7 +288,7 @@ struct NavCrowd::Impl {
     if (!a.enabled) return;
     Walker& w = walkers[a.crowdIndex];
     a.position = FromDt(w.npos);
-    w.active = false;
+    inUse[a.crowdIndex] = 0;
     a.crowdIndex = -1;
     a.enabled = false;
   }
@@ -610,10 +612,8 @@ struct NavCrowd::Impl {
       float weight = 0;
       float disp[3] = {0, 0, 0};
       for (int j = 0; j < w.neighbourCount; ++j) {
-        const Walker& other = walkers[w.neighbours[j].index];
-        float diff[3];
-        dtVsub(diff, w.npos, other.npos);
-        diff[1] = 0;
+        const Spot& other = spots[w.neighbours[j].index];
+        float diff[3] = {w.npos[0] - other.x, 0, w.npos[2] - other.z};
         const float distSqr = dtVlenSqr(diff);
         if (distSqr < 0.00001f || distSqr > separationDist * separationDist) continue;
         const float dist = std::sqrt(distSqr);
@@ -666,10 +666,8 @@ struct NavCrowd::Impl {
         float weight = 0;
         for (int j = 0; j < w.neighbourCount; ++j) {
           const int other = w.neighbours[j].index;
-          const Walker& o = walkers[other];
-          float diff[3];
-          dtVsub(diff, w.npos, o.npos);
-          diff[1] = 0;
+          const Spot& o = spots[other];
+          float diff[3] = {w.npos[0] - o.x, 0, w.npos[2] - o.z};
           float dist = dtVlenSqr(diff);
           if (dist > dtSqr(w.radius + o.radius)) continue;
           dist = std::sqrt(dist);
@@ -694,7 +692,9 @@ struct NavCrowd::Impl {
       }
       for (int i : active) {
         Walker& w = walkers[i];
-        if (w.onMesh) dtVadd(w.npos, w.npos, w.disp);
+        if (!w.onMesh) continue;
+        dtVadd(w.npos, w.npos, w.disp);
+        spots[i] = {w.npos[0], w.npos[2], w.radius};
       }
     }
   }
@@ -714,19 +714,26 @@ struct NavCrowd::Impl {
     }
   }
 
+  void TakeSpots() {
+    spots.resize(walkers.size());
+    for (int i : active) spots[i] = {walkers[i].npos[0], walkers[i].npos[2], walkers[i].radius};
+  }
+
   void Step(float dt) {
     active.clear();
-    for (int i = 0; i < static_cast<int>(walkers.size()); ++i)
-      if (walkers[i].active) active.push_back(i);
+    for (int i = 0; i < static_cast<int>(inUse.size()); ++i)
+      if (inUse[i]) active.push_back(i);
     CheckPaths(dt);
     PlanRequested();
     OptimizeTopology(dt);
     FindNeighbours();
     FindCorners();
+    TakeSpots();
     Steer();
     PlanVelocities();
     for (int i : active)
       if (walkers[i].onMesh) Integrate(walkers[i], dt);
+    TakeSpots();
     ResolveCollisions();
     MoveAlongSurface();
   }
@@ -770,6 +777,7 @@ NavCrowd::NavCrowd(NavMesh& mesh, const NavCrowdSettings& settings)
     params.adaptiveDepth = 1;
   }
   d.walkers = std::vector<Walker>(static_cast<size_t>(settings.maxAgents));
+  d.inUse.assign(static_cast<size_t>(settings.maxAgents), 0);
   d.ready = true;
 }
 

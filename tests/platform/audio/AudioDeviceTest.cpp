@@ -52,6 +52,7 @@ struct SilentCause {
   const char* name;
   bool otherDeviceOpen;  // else: a driver that does not exist
   const char* logPart;
+  bool asked = false;  // silence asked for in the settings, with a working driver
 };
 void PrintTo(const SilentCause& c, std::ostream* os) { *os << c.name; }
 
@@ -68,9 +69,9 @@ TEST_P(AudioSilentTest, GoesSilentWithOneLogLineAndEveryCallStillWorks) {
   }
   log.Clear();
 
-  ScopedEnv driver("SDL_AUDIODRIVER", cause.otherDeviceOpen ? "dummy" : "no_such_driver");
+  ScopedEnv driver("SDL_AUDIODRIVER", cause.otherDeviceOpen || cause.asked ? "dummy" : "no_such_driver");
   AudioDevice device;
-  EXPECT_FALSE(device.Open());
+  EXPECT_FALSE(device.Open(engine::AudioSettings{.silent = cause.asked}));
   EXPECT_TRUE(device.IsOpen());
   EXPECT_TRUE(device.IsSilent());
   ASSERT_EQ(log.lines.size(), 1u);
@@ -105,13 +106,20 @@ TEST_P(AudioSilentTest, GoesSilentWithOneLogLineAndEveryCallStillWorks) {
   device.Stop(voice);
   EXPECT_FALSE(device.IsPlaying(voice));
   device.DestroyVoice(voice);
+  if (cause.asked) {
+    // A device that never looked for an output leaves the mixer to one that does.
+    EXPECT_TRUE(owner.Open());
+    owner.Close();
+    log.Clear();
+  }
   device.Close();
   EXPECT_TRUE(log.lines.empty()) << log.lines[0];
 }
 
 INSTANTIATE_TEST_SUITE_P(Causes, AudioSilentTest,
                          ::testing::Values(SilentCause{"NoDriver", false, "no audio output"},
-                                           SilentCause{"MixerTaken", true, "another AudioDevice"}),
+                                           SilentCause{"MixerTaken", true, "another AudioDevice"},
+                                           SilentCause{"Asked", false, "as asked", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------

@@ -48,6 +48,60 @@ TEST(ValueTest, ParseKeepsMemberOrderAndReportsErrors) {
   EXPECT_FALSE(err.empty());
 }
 
+// Documents read into the same tree whatever reads them: strings, numbers (integer or real,
+// by how they are written), member order, a repeated member and what is refused.
+TEST(ValueTest, ParseReadsEveryFormOfJsonAsTheTreeItDumpsBack) {
+  const std::string deep = std::string(300, '[') + std::string(300, ']');
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* dump;  // null: the text is refused, with a reason
+  } cases[] = {
+      {"spaces", " \t\r\n{ \"a\" : [ 1 , 2 ] ,\"b\":{ } } \n", R"({"a":[1,2],"b":{}})"},
+      {"empty containers", R"([{},[],[[]],{"a":[]}])", R"([{},[],[[]],{"a":[]}])"},
+      {"escapes", R"("q\"b\\s\/n\n\t\r\b\f")", R"("q\"b\\s/n\n\t\r\b\f")"},
+      {"unicode escapes", R"("\u00e9\u20AC\ud83d\ude00\u0041")", "\"\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80" "A\""},
+      {"control escape", R"("a\u0001b")", R"("a\u0001b")"},
+      {"raw utf-8", "\"n\xC3\xA9 \xE2\x82\xAC\"", "\"n\xC3\xA9 \xE2\x82\xAC\""},
+      {"integers", "[0,-0,7,-12,123456789012345678,-123456789012345678]",
+       "[0,0,7,-12,123456789012345680,-123456789012345680]"},  // kept as doubles
+      {"long integers", "[1234567890123456789,-1234567890123456789,99999999999999999999]",
+       "[1234567890123456768,-1234567890123456768,1e+20]"},
+      {"reals", "[1.5,-0.0,1e3,1E-2,2.5e+2,0.1,1.0,5e-324]", "[1.5,-0.0,1000.0,0.01,250.0,0.1,1.0,5e-324]"},
+      {"huge real", "[1e400]", nullptr},
+      {"repeated member", R"({"a":1,"b":2,"a":{"c":3}})", R"({"a":{"c":3},"b":2})"},
+      {"literals", "[true,false,null]", "[true,false,null]"},
+      {"byte-order mark", "\xEF\xBB\xBF{\"a\":1}", R"({"a":1})"},
+      {"deep", deep, deep.c_str()},
+      {"nothing", "", nullptr},
+      {"cut short", "{\"a\":", nullptr},
+      {"trailing comma", "[1,]", nullptr},
+      {"leading zero", "01", nullptr},
+      {"missing colon", "{\"a\" 1}", nullptr},
+      {"lone low surrogate", R"("\udc00")", nullptr},
+      {"lone high surrogate", R"("\ud83d")", nullptr},
+      {"overlong utf-8", "\"\xC0\xAF\"", nullptr},
+      {"raw newline in text", "\"a\nb\"", nullptr},
+      {"bad escape", R"("\x41")", nullptr},
+      {"bad literal", "tru", nullptr},
+      {"text after the value", "[1] x", nullptr},
+      {"bare point", "1.", nullptr},
+      {"bare minus", "-", nullptr},
+  };
+  for (const Case& c : cases) {
+    Value v;
+    std::string error;
+    const bool parsed = ParseJson(c.text, v, &error);
+    if (c.dump) {
+      ASSERT_TRUE(parsed) << c.name << ": " << error;
+      EXPECT_EQ(DumpJson(v), c.dump) << c.name;
+    } else {
+      EXPECT_FALSE(parsed) << c.name << " read as " << DumpJson(v);
+      EXPECT_FALSE(error.empty()) << c.name;
+    }
+  }
+}
+
 TEST(ColorTest, HexWithAndWithoutAlpha) {
   Color c;
   EXPECT_TRUE(Color::FromHex("#FF8000", c));
