@@ -479,15 +479,17 @@ struct NavCrowd::Impl {
   }
 
   // Each agent's nearest neighbours in range. Agents are counted into a grid of square cells over
-  // the ground they stand on, a cell a quarter of the shortest range wide, so a search reads a
-  // few short runs of cells and stops as soon as nothing farther can be nearer.
+  // the ground they stand on, so a search reads a few short runs of cells and stops as soon as
+  // nothing farther can be nearer.
   void FindNeighbours() {
     float cell = 0;
     float minX = 0, minZ = 0, maxX = 0, maxZ = 0;
     bool any = false;
+    int count = 0;
     for (int i : active) {
       const Walker& w = walkers[i];
       if (!w.onMesh) continue;
+      ++count;
       if (w.queryRange > 0 && (cell == 0 || w.queryRange < cell)) cell = w.queryRange;
       if (!any) {
         minX = maxX = w.npos[0];
@@ -500,7 +502,11 @@ struct NavCrowd::Impl {
       maxZ = std::max(maxZ, w.npos[2]);
     }
     if (!any) return;
-    cell = cell > 0 ? cell * 0.25f : 1.0f;
+    // About one agent a cell: small cells where they throng, so the nearest few are found in the
+    // first rings; wider ones where they are spread out, so a search reads fewer empty cells.
+    const float range = cell > 0 ? cell : 4.0f;
+    const float spread = std::sqrt(std::max((maxX - minX) * (maxZ - minZ), 0.0f) / static_cast<float>(count));
+    cell = std::clamp(spread, range * 0.25f, range * 0.5f);
     // Agents spread far apart get wider cells rather than a huge grid.
     cell = std::max({cell, (maxX - minX) / kMaxGridSide, (maxZ - minZ) / kMaxGridSide});
     const float inv = 1.0f / cell;
