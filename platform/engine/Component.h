@@ -50,13 +50,26 @@ class Component : public Object {
   virtual void OnAppPause(bool paused) {}
   virtual void OnAppFocus(bool focused) {}
   virtual void OnAppQuit() {}
-  // Contacts, reported by the physics layer after each physics step.
-  virtual void OnTriggerEnter(Collider& other) {}
-  virtual void OnTriggerStay(Collider& other) {}
-  virtual void OnTriggerExit(Collider& other) {}
-  virtual void OnCollisionEnter(Collider& other) {}
-  virtual void OnCollisionStay(Collider& other) {}
-  virtual void OnCollisionExit(Collider& other) {}
+  // Contacts, reported by the physics layer after each physics step. As with the per-frame
+  // hooks, a class that leaves one as it is is noted the first time it runs and not told of
+  // such contacts again (a pair touching for many steps reaches every component of both
+  // objects each step); an override must never call these base versions.
+  virtual void OnTriggerEnter(Collider& other);
+  virtual void OnTriggerStay(Collider& other);
+  virtual void OnTriggerExit(Collider& other);
+  virtual void OnCollisionEnter(Collider& other);
+  virtual void OnCollisionStay(Collider& other);
+  virtual void OnCollisionExit(Collider& other);
+  enum ContactHook : std::uint8_t {
+    kTriggerEnter = 1,
+    kTriggerStay = 2,
+    kTriggerExit = 4,
+    kCollisionEnter = 8,
+    kCollisionStay = 16,
+    kCollisionExit = 32,
+  };
+  // False once the base version of that hook has run for this component.
+  bool HandlesContact(ContactHook hook) const { return !(idleContacts_ & hook); }
 
   // Routines owned by this component. Starting one on an inactive object logs and does nothing.
   RoutineHandle StartRoutine(Routine routine);
@@ -87,6 +100,7 @@ class Component : public Object {
   bool pendingStart_ = false;
   int activeIndex_ = -1;    // slot in the engine's active list
   std::uint8_t idleHooks_ = 0;  // the per-frame hooks its class leaves empty, as learned
+  std::uint8_t idleContacts_ = 0;  // the same for the contact hooks (ContactHook bits)
   ComponentCensus* census_ = nullptr;  // counted there while its object is active
   int censusIndex_ = -1;
   int routineCount_ = 0;

@@ -401,6 +401,12 @@ void Engine::NoteIdleHook(Component& c, HookBit hook) {
 void Component::Tick() { Engine::NoteIdleHook(*this, Engine::kTickHook); }
 void Component::PhysicsTick() { Engine::NoteIdleHook(*this, Engine::kPhysicsTickHook); }
 void Component::LateTick() { Engine::NoteIdleHook(*this, Engine::kLateTickHook); }
+void Component::OnTriggerEnter(Collider&) { idleContacts_ |= kTriggerEnter; }
+void Component::OnTriggerStay(Collider&) { idleContacts_ |= kTriggerStay; }
+void Component::OnTriggerExit(Collider&) { idleContacts_ |= kTriggerExit; }
+void Component::OnCollisionEnter(Collider&) { idleContacts_ |= kCollisionEnter; }
+void Component::OnCollisionStay(Collider&) { idleContacts_ |= kCollisionStay; }
+void Component::OnCollisionExit(Collider&) { idleContacts_ |= kCollisionExit; }
 
 void Engine::DeactivateComponent(Component& c) {
   if (!c.activated_) return;
@@ -414,9 +420,13 @@ void Engine::DeactivateComponent(Component& c) {
 }
 
 void Engine::CompactActive() {
-  if (activeHoles_ == 0) return;
+  // Closing the holes touches every component after the first one (its slot moves), and a
+  // battle opens some in every frame; the phase loops skip holes for next to nothing, so they
+  // are closed only once they are a quarter of the list. The order of the rest never changes.
+  if (activeHoles_ == 0 || activeHoles_ * 4 < active_.size()) return;
   size_t w = 0;
-  for (size_t r = 0; r < active_.size(); ++r) {
+  while (w < active_.size() && active_[w]) ++w;
+  for (size_t r = w; r < active_.size(); ++r) {
     if (Component* c = active_[r]) {
       c->activeIndex_ = static_cast<int>(w);
       activeHooks_[w] = activeHooks_[r];

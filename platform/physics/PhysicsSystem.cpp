@@ -65,21 +65,21 @@ bool Simulates(const Rigidbody* rb) {
                 (rb->enabled() && !rb->IsDestroyPending() && rb->gameObject().activeInHierarchy()));
 }
 
-// A touching pair of colliders, by instance id (a < b).
+// A touching pair of colliders, ordered by instance id (a < b). Each side's slot in the
+// system's list comes along, so that handing out a step's events finds the colliders without a
+// search; the id tells whether the slot still holds the same collider.
 struct Pair {
   uint64_t a = 0, b = 0;
   bool trigger = false;
+  int slotA = -1, slotB = -1;
   bool operator<(const Pair& o) const {
     if (a != o.a) return a < o.a;
     if (b != o.b) return b < o.b;
     return trigger < o.trigger;
   }
-  bool operator==(const Pair& o) const = default;
+  // A live collider keeps its slot, so the ids decide.
+  bool operator==(const Pair& o) const { return a == o.a && b == o.b && trigger == o.trigger; }
 };
-
-Pair MakePair(uint64_t x, uint64_t y, bool trigger) {
-  return x < y ? Pair{x, y, trigger} : Pair{y, x, trigger};
-}
 
 }  // namespace
 
@@ -105,10 +105,11 @@ struct PhysicsSystem::Impl {
   std::vector<Lookup> lookups;       // by slot, like `colliders`
   std::vector<int> freeSlots;
   std::unordered_map<uint64_t, Collider*> byId;       // instance id -> collider
-  std::unordered_map<BodyId, uint64_t> bodyOwner;      // body -> collider instance id
+  std::unordered_map<BodyId, Collider*> bodyOwner;     // body -> its collider
   std::vector<Pair> touching;                          // sorted, after the last step
   std::vector<Pair> now;
   std::vector<Event> events;
+  std::vector<Event> delivering;    // the step's events while handlers run (kept for its storage)
   std::vector<Event> pendingExits;  // pairs ended by switching a collider off
   std::vector<GameObject*> stepObjects, stepCarried;  // kept between steps for their storage
   std::vector<Collider*> live;                          // the same, for the step's own lists
@@ -124,6 +125,18 @@ struct PhysicsSystem::Impl {
   Ref<GameObject> ground;
   bool makingGround = false;
   int64_t lastSyncFrame = -1;
+
+  static Pair MakePair(const Collider& x, const Collider& y, bool trigger) {
+    const uint64_t ix = x.InstanceId(), iy = y.InstanceId();
+    return ix < iy ? Pair{ix, iy, trigger, x.slot_, y.slot_} : Pair{iy, ix, trigger, y.slot_, x.slot_};
+  }
+
+  // The collider a pair names on one side, while it is still in the system.
+  Collider* At(int slot, uint64_t id) const {
+    if (slot < 0 || static_cast<size_t>(slot) >= colliders.size()) return nullptr;
+    Collider* c = colliders[static_cast<size_t>(slot)];
+    return c && c->InstanceId() == id ? c : nullptr;
+  }
 };
 
 PhysicsSystem::PhysicsSystem() : world_(std::make_unique<PhysicsWorld>()), impl_(std::make_unique<Impl>()) {}
@@ -342,7 +355,7 @@ void PhysicsSystem::Refresh(Collider& c, bool useLookup) {
   c.syncedRotation_ = d.rotation;
   c.built_ = d;
   c.body_ = world_->Create(d);
-  impl_->bodyOwner[c.body_] = c.InstanceId();
+  impl_->bodyOwner[c.body_] = &c;
   if (!c.IsActiveAndEnabled()) world_->SetEnabled(c.body_, false);
   if (d.kind == BodyKind::Dynamic && rb && rb->hasPendingVelocity_) {
     world_->SetVelocity(c.body_, rb->pendingVelocity_);
@@ -452,7 +465,7 @@ void PhysicsSystem::FixedStep(float dt) {
     if (e.kind == ContactKind::Exit) continue;
     auto a = m.bodyOwner.find(e.a), b = m.bodyOwner.find(e.b);
     if (a == m.bodyOwner.end() || b == m.bodyOwner.end()) continue;
-    m.now.push_back(MakePair(a->second, b->second, e.isTrigger));
+    m.now.push_back(Impl::MakePair(*a->second, *b->second, e.isTrigger));
   }
 
   // Sweep what moved far within the step so it meets what it would otherwise jump over.
@@ -473,7 +486,7 @@ void PhysicsSystem::FixedStep(float dt) {
       // Every body in the world carries its collider's instance id.
       Collider* other = ColliderOf(h.userData);
       if (!other) continue;
-      m.now.push_back(MakePair(c->InstanceId(), other->InstanceId(), c->isTrigger || other->isTrigger));
+      m.now.push_back(Impl::MakePair(*c, *other, c->isTrigger || other->isTrigger));
     }
   }
   std::sort(m.now.begin(), m.now.end());
@@ -496,10 +509,11 @@ void PhysicsSystem::FixedStep(float dt) {
 
   // Handlers may switch colliders and objects on and off; each delivery checks again.
   std::vector<Impl::Event> events;
+  events.swap(m.delivering);
   events.swap(m.events);
   for (const Impl::Event& e : events) {
-    Collider* a = ColliderOf(e.pair.a);
-    Collider* b = ColliderOf(e.pair.b);
+    Collider* a = m.At(e.pair.slotA, e.pair.a);
+    Collider* b = m.At(e.pair.slotB, e.pair.b);
     if (!a || !b) continue;
     if (e.kind != Impl::Kind::Exit && (!a->IsActiveAndEnabled() || !b->IsActiveAndEnabled())) {
       // Never entered from either side's view, so it must not be left either.
@@ -507,6 +521,10 @@ void PhysicsSystem::FixedStep(float dt) {
         std::erase_if(m.pendingExits, [&](const Impl::Event& x) { return x.pair == e.pair; });
       continue;
     }
+    static constexpr Component::ContactHook kHooks[2][3] = {
+        {Component::kCollisionEnter, Component::kCollisionStay, Component::kCollisionExit},
+        {Component::kTriggerEnter, Component::kTriggerStay, Component::kTriggerExit}};
+    const Component::ContactHook hook = kHooks[e.pair.trigger][static_cast<int>(e.kind)];
     auto deliver = [&](Collider& self, Collider& other) {
       GameObject& go = self.gameObject();
       const auto& list = go.Components();
@@ -514,21 +532,22 @@ void PhysicsSystem::FixedStep(float dt) {
         if (!self.IsActiveAndEnabled()) return;
         if (e.kind != Impl::Kind::Exit && !other.IsActiveAndEnabled()) return;
         Component* comp = list[k].get();
-        if (!comp->IsActiveAndEnabled() || comp->IsDestroyPending()) continue;
-        if (e.pair.trigger) {
-          if (e.kind == Impl::Kind::Enter) comp->OnTriggerEnter(other);
-          else if (e.kind == Impl::Kind::Stay) comp->OnTriggerStay(other);
-          else comp->OnTriggerExit(other);
-        } else {
-          if (e.kind == Impl::Kind::Enter) comp->OnCollisionEnter(other);
-          else if (e.kind == Impl::Kind::Stay) comp->OnCollisionStay(other);
-          else comp->OnCollisionExit(other);
+        if (!comp->HandlesContact(hook) || !comp->IsActiveAndEnabled() || comp->IsDestroyPending()) continue;
+        switch (hook) {
+          case Component::kTriggerEnter: comp->OnTriggerEnter(other); break;
+          case Component::kTriggerStay: comp->OnTriggerStay(other); break;
+          case Component::kTriggerExit: comp->OnTriggerExit(other); break;
+          case Component::kCollisionEnter: comp->OnCollisionEnter(other); break;
+          case Component::kCollisionStay: comp->OnCollisionStay(other); break;
+          case Component::kCollisionExit: comp->OnCollisionExit(other); break;
         }
       }
     };
     if (e.switchedOff != a->InstanceId()) deliver(*a, *b);
     if (e.switchedOff != b->InstanceId()) deliver(*b, *a);
   }
+  events.clear();
+  m.delivering.swap(events);
 }
 
 // ---- queries ----

@@ -348,10 +348,12 @@ TEST_F(LifecycleTest, ComponentsThatTickKeepTheirTicksBesideOnesThatTickNothing)
     }
   }
   eng.Frames(1, 0.02f);
-  objects[1]->SetActive(false);  // one hole: every later slot moves down by one
-  eng.Frames(2, 0.02f);          // the list is compacted at the end of the first of these
+  // Three holes in nine slots: the later slots move down when the list is compacted at the end
+  // of the first of these frames.
+  for (int i : {1, 3, 5}) objects[i]->SetActive(false);
+  eng.Frames(2, 0.02f);
   objects[0]->SetActive(false);
-  objects[0]->SetActive(true);  // back at the end of the list, between two frames
+  objects[0]->SetActive(true);  // back at the end of the list, between two frames; a hole stays
   eng.Frames(3, 0.02f);
   for (size_t i = 0; i < counters.size(); ++i) {
     SCOPED_TRACE(i);

@@ -103,6 +103,32 @@ INSTANTIATE_TEST_SUITE_P(Switches, TriggerSwitchedOn,
                                            SwitchCase{"ObjectSameFrame", true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Hears only the trigger entering, so each other contact hook runs its empty base once.
+class EntersOnly : public Component {
+ public:
+  int enters = 0;
+  void OnTriggerEnter(Collider&) override { ++enters; }
+};
+
+// Contact hooks a class leaves empty are called no more, each on its own: a component that
+// handles some kinds must keep hearing those beside its object's quiet components.
+TEST_F(PhysicsComponents, AComponentKeepsTheContactsItHandlesAfterTheOnesItLeaves) {
+  // Clear of the ground, so the zone meets the box alone.
+  GameObject& zone = Trigger("Zone", {0, 3, 0}, 1);
+  auto& enters = zone.AddComponent<EntersOnly>();
+  GameObject& box = Box("Box", {0.3f, 3, 0}, {0.5f, 0.5f, 0.5f});
+  auto& log = box.AddComponent<ContactLog>();
+  Steps(eng, 3);
+  box.transform().SetPosition({6, 3, 0});  // placed away: the pair ends
+  Steps(eng, 1);
+  box.transform().SetPosition({0.3f, 3, 0});
+  Steps(eng, 2);
+  EXPECT_EQ(enters.enters, 2);
+  EXPECT_EQ(log.Count("TriggerEnter:Zone"), 2);
+  EXPECT_EQ(log.Count("TriggerStay:Zone"), 3);
+  EXPECT_EQ(log.Count("TriggerExit:Zone"), 1);
+}
+
 TEST_F(PhysicsComponents, BecomingATriggerOverAnOverlapEnters) {
   Box("Wall", {0, 1, 0}, {1, 1, 1});
   GameObject& zone = Trigger("Zone", {0, 1, 0}, 1);
