@@ -27,17 +27,7 @@ class LibraryCrowd {
     }
     *crowd_->getEditableFilter(0) = nav_.walkFilter;
     if (settings.obstacleAvoidance) {
-      dtObstacleAvoidanceParams params{};
-      params.velBias = 0.5f;
-      params.weightDesVel = 2.0f;
-      params.weightCurVel = 0.75f;
-      params.weightSide = 0.75f;
-      params.weightToi = 2.5f;
-      params.horizTime = 2.5f;
-      params.gridSize = 33;
-      params.adaptiveDivs = 5;
-      params.adaptiveRings = 2;
-      params.adaptiveDepth = 1;
+      const dtObstacleAvoidanceParams params = NavAvoidanceParams();
       crowd_->setObstacleAvoidanceParams(0, &params);
     }
   }
@@ -54,9 +44,9 @@ class LibraryCrowd {
     p.height = nav_.settings.agentHeight;
     p.maxAcceleration = acceleration;
     p.maxSpeed = speed;
-    p.collisionQueryRange = radius * 8.0f;
-    p.pathOptimizationRange = radius * 30.0f;
-    p.separationWeight = 2.0f;
+    p.collisionQueryRange = radius * kNavNeighbourRangePerRadius;
+    p.pathOptimizationRange = radius * kNavShortcutRangePerRadius;
+    p.separationWeight = kNavSeparationWeight;
     p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;
     if (settings_.obstacleAvoidance) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
     float pos[3];

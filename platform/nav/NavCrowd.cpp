@@ -238,9 +238,8 @@ struct NavCrowd::Impl {
     w.height = nav.settings.agentHeight;
     w.maxAcceleration = a.acceleration;
     w.maxSpeed = a.appliedSpeed >= 0 ? a.appliedSpeed : a.speed;
-    // Neighbours within a few body widths are enough for separation and contact.
-    w.queryRange = a.radius * 8.0f;
-    w.optimizationRange = a.radius * 30.0f;
+    w.queryRange = a.radius * kNavNeighbourRangePerRadius;
+    w.optimizationRange = a.radius * kNavShortcutRangePerRadius;
   }
 
   bool Place(Agent& a, Vec3 position, const char* what) {
@@ -608,7 +607,6 @@ struct NavCrowd::Impl {
 
       const float separationDist = w.queryRange;
       const float invSeparationDist = 1.0f / separationDist;
-      constexpr float kSeparationWeight = 2.0f;
       float weight = 0;
       float disp[3] = {0, 0, 0};
       for (int j = 0; j < w.neighbourCount; ++j) {
@@ -617,7 +615,7 @@ struct NavCrowd::Impl {
         const float distSqr = dtVlenSqr(diff);
         if (distSqr < 0.00001f || distSqr > separationDist * separationDist) continue;
         const float dist = std::sqrt(distSqr);
-        const float push = kSeparationWeight * (1.0f - dtSqr(dist * invSeparationDist));
+        const float push = kNavSeparationWeight * (1.0f - dtSqr(dist * invSeparationDist));
         dtVmad(disp, disp, diff, push / dist);
         weight += 1.0f;
       }
@@ -763,18 +761,7 @@ NavCrowd::NavCrowd(NavMesh& mesh, const NavCrowdSettings& settings)
       Log::Error("nav crowd: obstacle avoidance init failed");
       return;
     }
-    // The cheapest adaptive sampling that still steers around a neighbour.
-    dtObstacleAvoidanceParams& params = d.avoidanceParams;
-    params.velBias = 0.5f;
-    params.weightDesVel = 2.0f;
-    params.weightCurVel = 0.75f;
-    params.weightSide = 0.75f;
-    params.weightToi = 2.5f;
-    params.horizTime = 2.5f;
-    params.gridSize = 33;
-    params.adaptiveDivs = 5;
-    params.adaptiveRings = 2;
-    params.adaptiveDepth = 1;
+    d.avoidanceParams = NavAvoidanceParams();
   }
   d.walkers = std::vector<Walker>(static_cast<size_t>(settings.maxAgents));
   d.inUse.assign(static_cast<size_t>(settings.maxAgents), 0);

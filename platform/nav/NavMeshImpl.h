@@ -4,6 +4,7 @@
 
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
+#include <DetourObstacleAvoidance.h>
 
 #include <array>
 #include <cstdint>
@@ -62,6 +63,30 @@ struct NavMesh::Impl {
   };
   std::array<Located, 64> located_;
 };
+
+// How an agent of a given radius walks in a crowd: neighbours within a few body widths are enough
+// for separation and contact; corridors are shortened by sight over this many radii; the weight
+// of the push away from neighbours.
+constexpr float kNavNeighbourRangePerRadius = 8.0f;
+constexpr float kNavShortcutRangePerRadius = 30.0f;
+constexpr float kNavSeparationWeight = 2.0f;
+
+// Velocity sampling for agents that avoid each other: the cheapest adaptive sampling that still
+// steers around a neighbour.
+inline dtObstacleAvoidanceParams NavAvoidanceParams() {
+  dtObstacleAvoidanceParams params{};
+  params.velBias = 0.5f;
+  params.weightDesVel = 2.0f;
+  params.weightCurVel = 0.75f;
+  params.weightSide = 0.75f;
+  params.weightToi = 2.5f;
+  params.horizTime = 2.5f;
+  params.gridSize = 33;
+  params.adaptiveDivs = 5;
+  params.adaptiveRings = 2;
+  params.adaptiveDepth = 1;
+  return params;
+}
 
 inline Vec3 FromDt(const float* v) { return {v[0], v[1], v[2]}; }
 inline void ToDt(Vec3 v, float* out) {
