@@ -591,7 +591,8 @@ struct NavCrowd::Impl {
       if (!w.onMesh || w.target == Target::None) continue;
       w.cornerCount =
           w.corridor.findCorners(w.cornerVerts, w.cornerFlags, w.cornerPolys, kMaxCorners, query, &nav.walkFilter);
-      if (w.cornerCount > 0) {
+      // A corridor of one polygon has no shortcut to take: the search would only find it again.
+      if (w.cornerCount > 0 && w.corridor.getPathCount() > 1) {
         const float* next = &w.cornerVerts[std::min(1, w.cornerCount - 1) * 3];
         w.corridor.optimizePathVisibility(next, w.optimizationRange, query, &nav.walkFilter);
       }
