@@ -7,8 +7,6 @@
 #include <DetourCommon.h>
 #include <DetourCrowd.h>
 
-#include <vector>
-
 #include "platform/nav/NavCrowd.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshImpl.h"

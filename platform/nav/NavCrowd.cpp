@@ -47,11 +47,6 @@ std::string Text(Vec3 v) {
   return buf;
 }
 
-float HorizontalDistanceSqr(const float* a, const float* b) {
-  const float dx = a[0] - b[0], dz = a[2] - b[2];
-  return dx * dx + dz * dz;
-}
-
 enum class Target : std::uint8_t { None, Requesting, Valid, Failed };
 
 // One agent's steering state while it is in the crowd: its corridor over the mesh, the
@@ -62,6 +57,7 @@ struct Walker {
   Walker& operator=(const Walker&) = delete;
 
   // What the per-step loops read of every agent and its neighbours comes first, close together.
+  //
   // False once the agent stands somewhere no polygon is found: it then waits where it is.
   bool onMesh = false;
   float radius = 0.5f, height = 2, maxSpeed = 0, maxAcceleration = 0;
@@ -87,7 +83,6 @@ struct Walker {
   float targetPos[3] = {};
   float targetReplanTime = 0;
   float topologyOptTime = 0;
-  bool partial = false;
 
   dtPathCorridor corridor;
   // Walls around the agent, kept only for avoidance.
@@ -167,7 +162,6 @@ struct NavCrowd::Impl {
     dtPolyRef destinationRef = 0;
   };
 
-  NavMesh& mesh;
   NavMesh::Impl& nav;
   NavCrowdSettings settings;
   bool ready = false;
@@ -198,7 +192,7 @@ struct NavCrowd::Impl {
   };
   std::vector<Spot> spots;
 
-  Impl(NavMesh& m, const NavCrowdSettings& s) : mesh(m), nav(*m.impl_), settings(s) {}
+  Impl(NavMesh& m, const NavCrowdSettings& s) : nav(*m.impl_), settings(s) {}
   ~Impl() {
     dtFreeObstacleAvoidanceQuery(avoidance);
     dtFreeNavMeshQuery(query);
@@ -262,7 +256,6 @@ struct NavCrowd::Impl {
     ToDt(*snapped, pos);
     w.corridor.reset(ref, pos);
     w.boundary.reset();
-    w.partial = false;
     w.topologyOptTime = 0;
     w.targetReplanTime = 0;
     w.neighbourCount = 0;
@@ -319,7 +312,7 @@ struct NavCrowd::Impl {
       if (w->corridor.getLastPoly() == w->targetRef) {
         if (w->corridor.moveTargetPosition(dest, query, &nav.walkFilter) &&
             w->corridor.getLastPoly() == a.destinationRef &&
-            HorizontalDistanceSqr(w->corridor.getTarget(), dest) < 1e-4f) {
+            dtVdist2DSqr(w->corridor.getTarget(), dest) < 1e-4f) {
           w->targetRef = a.destinationRef;
           dtVcopy(w->targetPos, dest);
           return;
@@ -407,7 +400,6 @@ struct NavCrowd::Impl {
         query->findNearestPoly(w.npos, placementExtents, &nav.walkFilter, &ref, nearest);
         if (!ref) {
           w.corridor.reset(0, w.npos);
-          w.partial = false;
           w.boundary.reset();
           w.onMesh = false;
           continue;
@@ -445,13 +437,11 @@ struct NavCrowd::Impl {
     }
     if (!found) {
       w.corridor.reset(start, w.npos);
-      w.partial = false;
       w.target = Target::Failed;
       return;
     }
     w.corridor.setCorridor(end, path, count);
     w.boundary.reset();
-    w.partial = path[count - 1] != w.targetRef;
     w.target = Target::Valid;
     w.targetReplanTime = 0;
   }
@@ -484,24 +474,21 @@ struct NavCrowd::Impl {
   void FindNeighbours() {
     float cell = 0;
     float minX = 0, minZ = 0, maxX = 0, maxZ = 0;
-    bool any = false;
     int count = 0;
     for (int i : active) {
       const Walker& w = walkers[i];
       if (!w.onMesh) continue;
-      ++count;
       if (w.queryRange > 0 && (cell == 0 || w.queryRange < cell)) cell = w.queryRange;
-      if (!any) {
+      if (count++ == 0) {
         minX = maxX = w.npos[0];
         minZ = maxZ = w.npos[2];
-        any = true;
       }
       minX = std::min(minX, w.npos[0]);
       maxX = std::max(maxX, w.npos[0]);
       minZ = std::min(minZ, w.npos[2]);
       maxZ = std::max(maxZ, w.npos[2]);
     }
-    if (!any) return;
+    if (count == 0) return;
     // About one agent a cell: small cells where they throng, so the nearest few are found in the
     // first rings; wider ones where they are spread out, so a search reads fewer empty cells.
     const float range = cell > 0 ? cell : 4.0f;
@@ -712,10 +699,7 @@ struct NavCrowd::Impl {
       if (!w.onMesh) continue;
       w.corridor.movePosition(w.npos, query, &nav.walkFilter);
       dtVcopy(w.npos, w.corridor.getPos());
-      if (w.target == Target::None) {
-        w.corridor.reset(w.corridor.getFirstPoly(), w.npos);
-        w.partial = false;
-      }
+      if (w.target == Target::None) w.corridor.reset(w.corridor.getFirstPoly(), w.npos);
     }
   }
 
@@ -916,7 +900,6 @@ bool NavCrowd::SetPath(AgentId id, Vec3 destination, const NavPath& path) {
   w->corridor.setCorridor(target, path.polygons.data(),
                           std::min(static_cast<int>(path.polygons.size()), kMaxPathPolys));
   w->boundary.reset();
-  w->partial = path.status == NavPathStatus::Partial;
   w->targetRef = a->destinationRef;
   dtVcopy(w->targetPos, target);
   w->targetReplanTime = 0;
