@@ -2,6 +2,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/physics/LibraryMeter.h"
+#include "platform/physics/OverlapAlgorithm.h"
 
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
@@ -341,6 +342,7 @@ struct PhysicsWorld::Impl {
   };
 
   PairFilter pairFilter;  // outlives the Bullet objects that point at it
+  OverlapAlgorithms overlapAlgorithms;  // as does this
   btDefaultCollisionConfiguration configuration;
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
@@ -366,6 +368,8 @@ struct PhysicsWorld::Impl {
     pairFilter.impl = this;
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter);
     broadphase.m_deferedcollide = true;
+    dispatcher.setNearCallback(&NearCallback);
+    overlapAlgorithms.Install(dispatcher, configuration);
     // Bodies at rest keep their boxes: anything that places one updates its box there and then
     // (SetPose, MoveCharacter, adding), so the step only refreshes what is awake. It also lets
     // static bodies settle in the broad phase's tree of bodies that stay put.
@@ -498,17 +502,31 @@ struct PhysicsWorld::Impl {
   // passing through another would still read as touching a step after it left. Pairs the
   // solver does not push apart (triggers, kinematic against static or kinematic) therefore
   // start each step empty and hold only what this step's narrow phase found.
-  void ClearUnresolvedManifolds() {
-    int count = dispatcher.getNumManifolds();
-    for (int i = 0; i < count; ++i) {
-      btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
-      const btCollisionObject* a = m->getBody0();
-      const btCollisionObject* b = m->getBody1();
-      if (!a->hasContactResponse() || !b->hasContactResponse() ||
-          (a->isStaticOrKinematicObject() && b->isStaticOrKinematicObject())) {
-        m->clearManifold();
-      }
+  // Except when neither moved: bodies without mass move only when placed, and placing one bumps
+  // its revision, so a pair of them measured at the revisions they hold now would be measured
+  // again to the same contacts (a door's trigger against the walls and floor around it: a third
+  // of every step's pairs).
+  static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    const auto& a = *static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto& b = *static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    if (!Unresolved(a, b)) {
+      btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+      return;
     }
+    if (a.isStaticOrKinematicObject() && b.isStaticOrKinematicObject()) {
+      // The hashed pair cache leaves this word to its users; a new pair starts without an algorithm.
+      const auto measured = reinterpret_cast<void*>(
+          (uintptr_t(uint32_t(a.getUpdateRevisionInternal())) << 32) | uint32_t(b.getUpdateRevisionInternal()));
+      if (pair.m_algorithm && pair.m_internalInfo1 == measured) return;
+      pair.m_internalInfo1 = measured;
+    }
+    if (pair.m_algorithm) {
+      static thread_local btManifoldArray manifolds;  // kept: an array per pair would allocate
+      manifolds.resize(0);
+      pair.m_algorithm->getAllContactManifolds(manifolds);
+      for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
+    }
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
   }
 
   static ContactEvent MakeEvent(const PairState& p, ContactKind kind) {
@@ -1017,7 +1035,6 @@ void PhysicsWorld::Step(float dt) {
     impl_->events.clear();
     return;
   }
-  impl_->ClearUnresolvedManifolds();
   // One substep of exactly dt: the engine already runs a fixed step.
   impl_->world.stepSimulation(dt, 1, dt);
   impl_->UpdateMovingLayers();

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <random>
 #include <set>
 #include <string>
@@ -278,6 +279,66 @@ TEST_P(PhysicsDifferentialTest, RaysAndContactsMatchBulletsOwnRoutines) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, PhysicsDifferentialTest, testing::Values(1u, 2u, 3u, 4u));
+
+// Pairs that only report touching are measured by the world's own routine; every mix of shapes
+// and of trigger or solid is held to Bullet's on many placements around the touching distance.
+TEST(PhysicsPairTest, UnresolvedPairsTouchAsBulletsOwnRoutineSays) {
+  struct Mix {
+    ShapeKind a, b;
+  };
+  const Mix mixes[] = {{ShapeKind::Box, ShapeKind::Sphere},     {ShapeKind::Box, ShapeKind::Capsule},
+                       {ShapeKind::Sphere, ShapeKind::Sphere},  {ShapeKind::Sphere, ShapeKind::Capsule},
+                       {ShapeKind::Capsule, ShapeKind::Capsule}, {ShapeKind::Capsule, ShapeKind::Box}};
+  std::mt19937 rng(7);
+  auto uniform = [&](float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng); };
+  auto shape = [&](ShapeKind kind) {
+    BodyDesc d;
+    d.shape = kind;
+    d.halfExtents = {uniform(0.1f, 1.5f), uniform(0.1f, 1.5f), uniform(0.1f, 1.5f)};
+    d.radius = uniform(0.1f, 0.9f);
+    d.height = uniform(0.2f, 3);
+    d.axis = static_cast<CapsuleAxis>(std::uniform_int_distribution<int>(0, 2)(rng));
+    d.rotation = Quat::Euler(uniform(-180, 180), uniform(-180, 180), uniform(-180, 180));
+    return d;
+  };
+  for (const Mix& mix : mixes) {
+    for (const bool trigger : {true, false}) {
+      int touching = 0, apart = 0;
+      std::unique_ptr<PhysicsWorld> made;
+      BodyId ida = kNoBody, idb = kNoBody;
+      for (int i = 0; i < 400; ++i) {
+        // A few shapes, each placed many times: placing is what the world must notice.
+        if (i % 20 == 0) {
+          made = std::make_unique<PhysicsWorld>();
+          BodyDesc a = shape(mix.a), b = shape(mix.b);
+          a.isTrigger = trigger;
+          a.kind = trigger ? BodyKind::Static : BodyKind::Kinematic;
+          ida = made->Create(a);
+          idb = made->Create(b);
+        }
+        PhysicsWorld& world = *made;
+        world.SetPose(idb, {uniform(-1.6f, 1.6f), uniform(-1.6f, 1.6f), uniform(-1.6f, 1.6f)},
+                      Quat::Euler(uniform(-180, 180), uniform(-180, 180), uniform(-180, 180)));
+        world.Step(kDt);
+        const bool reported = std::any_of(world.Events().begin(), world.Events().end(),
+                                          [](const ContactEvent& e) { return e.kind != ContactKind::Exit; });
+        const auto reference = world.ReferenceTouching(1);
+        const float gap = reference.empty() ? 1e9f : reference[0].distance;
+        // Bullet's routine for two spheres, as for two boxes, reports only shapes that overlap.
+        const bool spheres = mix.a == ShapeKind::Sphere && mix.b == ShapeKind::Sphere;
+        const float limit = trigger || spheres ? 0.0f : 0.01f;
+        if (std::abs(gap - limit) < kContactBand) continue;
+        const bool expected = gap < limit;
+        (expected ? touching : apart)++;
+        ASSERT_EQ(reported, expected) << "Bullet measures " << gap << " between body " << ida << " and " << idb
+                                      << " of mix " << &mix - mixes << (trigger ? " as trigger" : " as solid")
+                                      << ", placement " << i;
+      }
+      EXPECT_GT(touching, 40) << &mix - mixes << trigger;
+      EXPECT_GT(apart, 40) << &mix - mixes << trigger;
+    }
+  }
+}
 
 }  // namespace
 }  // namespace engine

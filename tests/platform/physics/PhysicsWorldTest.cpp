@@ -453,6 +453,57 @@ TEST_F(PhysicsWorldTest, WhichPairsReport) {
   }
 }
 
+// Pairs of bodies without mass are not measured again while neither is placed: the answer must
+// still follow every placement of either body, a placement on the very same spot included.
+TEST_F(PhysicsWorldTest, PairsAtRestFollowEveryPlacement) {
+  struct Case {
+    const char* name;
+    BodyKind kindA;
+    bool triggerA;
+    BodyKind kindB;
+    bool triggerB;
+  };
+  const Case cases[] = {
+      {"trigger over a wall", BodyKind::Static, true, BodyKind::Static, false},
+      {"kinematic body at a wall", BodyKind::Kinematic, false, BodyKind::Static, false},
+      {"kinematic trigger over a kinematic body", BodyKind::Kinematic, true, BodyKind::Kinematic, false},
+  };
+  for (const Case& c : cases) {
+    PhysicsWorld w;
+    BodyDesc a = BoxDesc({0.5f, 0.5f, 0.5f});
+    a.kind = c.kindA;
+    a.isTrigger = c.triggerA;
+    BodyDesc b;
+    b.shape = ShapeKind::Capsule;
+    b.radius = 0.3f;
+    b.height = 1.5f;
+    b.kind = c.kindB;
+    b.isTrigger = c.triggerB;
+    b.position = {0.7f, 0, 0};
+    const BodyId ida = w.Create(a), idb = w.Create(b);
+    auto step = [&] {
+      w.Step(kDt);
+      std::string seen;
+      for (const ContactEvent& e : w.Events()) seen += e.kind == ContactKind::Enter ? "E" : e.kind == ContactKind::Stay ? "S" : "X";
+      return seen;
+    };
+    std::string story;
+    for (int i = 0; i < 3; ++i) story += step() + ".";
+    // Apart, off the box's corner: their bounding boxes still overlap, so the pair stays.
+    w.SetPose(idb, {0.78f, 0, 0.78f}, {});
+    story += step() + ".";
+    story += step() + ".";
+    w.SetPose(idb, {0.7f, 0, 0}, {});  // back
+    story += step() + ".";
+    w.SetPose(idb, {0.7f, 0, 0}, {});  // the same spot again
+    story += step() + ".";
+    w.SetPose(ida, {0, 3, 0}, {});  // the other one leaves
+    story += step() + ".";
+    story += step();
+    EXPECT_EQ(story, "E.S.S.X..E.S.X.") << c.name;
+  }
+}
+
 TEST_F(PhysicsWorldTest, ReenabledTriggerOverExistingOverlapReportsEnter) {
   BodyId wall = Box({0, 0, 0}, {1, 1, 1});
   BodyId trigger = Sphere({0.5f, 0, 0}, 0.3f, BodyKind::Static, true);
