@@ -270,15 +270,46 @@ struct PhysicsWorld::Impl {
     }
   };
 
+  // An upright capsule or a sphere swept level, from its centre `from` to `to`.
+  struct LevelSweep {
+    btScalar radius = 0, halfHeight = 0;
+  };
+
+  // Whether a level sweep meets no more of the box than the top face it stands on: the box is
+  // upright, the shape's lowest point lies in the top face's upper half-radius and the whole path
+  // keeps the shape's footprint inside that face. Such a floor can only be met with an upward
+  // normal, which never stops a level move; the sweep need not measure it at all.
+  static bool OnlyFloorUnder(const btCollisionObject& object, const LevelSweep& sweep, const btVector3& from,
+                             const btVector3& to) {
+    const btCollisionShape* shape = object.getCollisionShape();
+    if (shape->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+    const btTransform& t = object.getWorldTransform();
+    if (t.getBasis()[1][1] < btScalar(1) - btScalar(1e-6)) return false;
+    const btVector3 half = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
+    const btScalar top = t.getOrigin().y() + half.y();
+    const btScalar bottom = from.y() - sweep.halfHeight - sweep.radius;
+    if (bottom < top - sweep.radius * btScalar(0.5)) return false;
+    for (const btVector3& p : {from, to}) {
+      const btVector3 local = t.invXform(p);
+      if (std::abs(local.x()) > half.x() - sweep.radius || std::abs(local.z()) > half.z() - sweep.radius) return false;
+    }
+    return true;
+  }
+
   struct ClosestSweep : btCollisionWorld::ClosestConvexResultCallback {
     QueryFilter filter;
-    btVector3 motion;
+    btVector3 from, motion;
     // Hits whose normal leans into the motion by no more than this cosine do not stop it; the
     // character sweep uses it so the floor it stands on, met a hair inside, never blocks a step.
     btScalar minApproach = 0;
-    ClosestSweep(const btVector3& from, const btVector3& to, QueryFilter f)
-        : ClosestConvexResultCallback(from, to), filter(f), motion(to - from) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Accept(proxy); }
+    const LevelSweep* level = nullptr;  // set for a level sweep, whose floors are left out
+    ClosestSweep(const btVector3& f, const btVector3& to, QueryFilter qf)
+        : ClosestConvexResultCallback(f, to), filter(qf), from(f), motion(to - f) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+      if (!filter.Accept(proxy)) return false;
+      return !level || !OnlyFloorUnder(*static_cast<const btCollisionObject*>(proxy->m_clientObject), *level, from,
+                                       from + motion);
+    }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorld) override {
       btVector3 normal = normalInWorld ? result.m_hitNormalLocal
                                        : result.m_hitCollisionObject->getWorldTransform().getBasis() *
@@ -961,6 +992,18 @@ Vec3 PhysicsWorld::MoveCharacter(BodyId id, Vec3 displacement) {
   // A body's shape never changes (a new shape is a new body), so the copy is made once.
   if (!body->sweepShape) body->sweepShape = MakeShape(body->shape, kSkinWidth);
   btConvexShape* probe = body->sweepShape.get();
+  // Moves are level: an upright capsule or a sphere can leave out the floor it stands on.
+  Impl::LevelSweep level;
+  bool levelShape = false;
+  if (const auto* capsule = dynamic_cast<const btCapsuleShape*>(probe); capsule && capsule->getUpAxis() == 1) {
+    level = {capsule->getRadius(), capsule->getHalfHeight()};
+    levelShape = true;
+  } else if (const auto* sphere = dynamic_cast<const btSphereShape*>(probe)) {
+    level = {sphere->getRadius(), 0};
+    levelShape = true;
+  }
+  // Upright in the world, too: the shape's own turn is kept through the move.
+  levelShape = levelShape && rb.getWorldTransform().getBasis()[1][1] >= btScalar(1) - btScalar(1e-6);
   Impl::QueryFilter filter{impl_->layerRows[body->layer], false, true, &rb, body->group};
 
   const btTransform start = rb.getWorldTransform();
@@ -972,6 +1015,7 @@ Vec3 PhysicsWorld::MoveCharacter(BodyId id, Vec3 displacement) {
   for (int i = 0; i < kMoveIterations && remaining.length2() > 1e-12f; ++i) {
     Impl::ClosestSweep cb(position, position + remaining, filter);
     cb.minApproach = kFloorApproach;
+    if (levelShape) cb.level = &level;
     impl_->world.convexSweepTest(probe, btTransform(rotation, position),
                                  btTransform(rotation, position + remaining), cb);
     if (!cb.hasHit()) {

@@ -827,6 +827,42 @@ TEST_F(PhysicsWorldTest, CharacterPassesWhatDoesNotBlockIt) {
   }
 }
 
+// The floor under her never stops a level move, wherever on it she starts and however far she
+// goes (off its edge too); what stands on it does.
+TEST_F(PhysicsWorldTest, CharacterOnAFloorIsStoppedOnlyByWhatStandsOnIt) {
+  struct Case {
+    const char* name;
+    float sink;       // how far her feet start below the floor's top
+    Vec3 start, move;
+    bool crate;       // a crate 0.3 high whose near face is at x = 2
+    float reachedX;   // where she ends
+  };
+  const float radius = 0.4f, height = 1.8f;
+  const Case cases[] = {
+      {"across the floor", 0, {0, 0, 0}, {4, 0, 2}, false, 4},
+      {"feet a hair in the floor", 0.004f, {0, 0, 0}, {4, 0, 2}, false, 4},
+      {"off the floor's edge", 0, {8, 0, 0}, {4, 0, 0}, false, 12},
+      {"into a low crate", 0, {0, 0, 0}, {4, 0, 0}, true, 2 - radius},
+  };
+  for (const Case& c : cases) {
+    PhysicsWorld w;
+    w.Create(BoxDesc({10, 0.5f, 10}));  // top at y = 0.5
+    if (c.crate) {
+      BodyDesc crate = BoxDesc({0.5f, 0.15f, 3});
+      crate.position = {2.5f, 0.65f, 0};
+      w.Create(crate);
+    }
+    BodyDesc body = CapsuleDesc(radius, height, CapsuleAxis::Y);
+    body.kind = BodyKind::Kinematic;
+    body.position = c.start + Vec3{0, 0.5f + height / 2 - c.sink, 0};
+    BodyId hero = w.Create(body);
+    w.Step(kDt);
+    for (int k = 0; k < 20; ++k) w.MoveCharacter(hero, c.move / 20.0f);
+    EXPECT_NEAR(w.GetPose(hero).position.x, c.reachedX, 0.02f) << c.name;
+  }
+  EXPECT_TRUE(logs.empty());
+}
+
 // --- Fast projectiles ---------------------------------------------------------------------
 
 struct ProjectileCase {
