@@ -213,13 +213,10 @@ bool WriteCompact(const JsonNode& node, std::string& out) {
       return true;
     }
     case JsonNode::Kind::Real:
-      // The library's shortest-digits format, kept exactly as it writes it.
-      out += Json(node.AsReal()).dump();
+      JsonNode::DumpReal(node.AsReal(), out);
       return true;
     case JsonNode::Kind::String:
-      if (!IsUtf8(node.AsString())) return false;
-      WriteString(node.AsString(), out);
-      return true;
+      return JsonNode::DumpString(node.AsString(), out);
     case JsonNode::Kind::Array: {
       out += '[';
       bool first = true;
@@ -251,6 +248,15 @@ bool WriteCompact(const JsonNode& node, std::string& out) {
 }
 
 }  // namespace
+
+bool JsonNode::DumpString(std::string_view text, std::string& out) {
+  if (!IsUtf8(text)) return false;
+  WriteString(text, out);
+  return true;
+}
+
+// The library's shortest-digits format, kept exactly as it writes it.
+void JsonNode::DumpReal(double value, std::string& out) { out += Json(value).dump(); }
 
 std::string JsonNode::Dump() const {
   std::string text;

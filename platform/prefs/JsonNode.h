@@ -27,6 +27,10 @@ class JsonNode {
   // Compact text. Non-finite reals are written as null (JSON has no NaN or infinity); bytes that
   // are not UTF-8 are replaced with U+FFFD and logged.
   std::string Dump() const;
+  // Pieces of that text, for writers that make it without a tree: a string (false, with nothing
+  // written, for bytes that are not UTF-8, which only Dump's own handling covers) and a real.
+  static bool DumpString(std::string_view text, std::string& out);
+  static void DumpReal(double value, std::string& out);
 
   Kind GetKind() const { return kind_; }
   bool IsNull() const { return kind_ == Kind::Null; }

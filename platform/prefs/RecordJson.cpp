@@ -43,15 +43,33 @@ bool ReadContext::Missing(std::string_view member) {
   return false;
 }
 
-JsonNode WriteFloat(float value) {
-  if (!std::isfinite(value)) return JsonNode();
+double FloatAsWritten(float value) {
   // The shortest digits read as a double, unless rounding that double to float lands on a
   // neighbour (7.038531e-26 does): then the float's exact value, which always reads back.
   char digits[32];
   const auto written = std::to_chars(digits, digits + sizeof(digits), value);
   double shortest = 0.0;
   std::from_chars(digits, written.ptr, shortest);
-  return JsonNode::MakeReal(static_cast<float>(shortest) == value ? shortest : static_cast<double>(value));
+  return static_cast<float>(shortest) == value ? shortest : static_cast<double>(value);
+}
+
+JsonNode WriteFloat(float value) {
+  if (!std::isfinite(value)) return JsonNode();
+  return JsonNode::MakeReal(FloatAsWritten(value));
+}
+
+void WriteFloatText(float value, std::string& out) {
+  if (!std::isfinite(value)) {
+    out += "null";
+    return;
+  }
+  JsonNode::DumpReal(FloatAsWritten(value), out);
+}
+
+void WriteIntegerText(int64_t value, std::string& out) {
+  char digits[24];
+  const auto written = std::to_chars(digits, digits + sizeof digits, value);
+  out.append(digits, written.ptr);
 }
 
 bool ReadInteger(const JsonNode& node, int64_t min, int64_t max, int64_t& out, ReadContext& context) {

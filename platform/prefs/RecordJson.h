@@ -47,6 +47,8 @@ struct ReadContext {
 };
 
 JsonNode WriteFloat(float value);
+void WriteFloatText(float value, std::string& out);
+void WriteIntegerText(int64_t value, std::string& out);
 bool ReadInteger(const JsonNode& node, int64_t min, int64_t max, int64_t& out, ReadContext& context);
 bool ReadReal(const JsonNode& node, bool asFloat, double& out, ReadContext& context);
 bool ParseText(std::string_view text, JsonNode& out, const std::type_info& type);
@@ -62,6 +64,8 @@ constexpr bool kUnsupported = false;
 
 template <class M>
 void Write(const M& value, JsonNode& out);
+template <class M>
+bool WriteText(const M& value, std::string& out);
 template <class M>
 bool Read(const JsonNode& node, M& value, ReadContext& context);
 
@@ -79,9 +83,11 @@ class RecordFields {
   template <class M, class C>
     requires std::is_base_of_v<C, T>
   RecordFields& Field(const char* name, M C::*member) {
+    for (const Entry& entry : entries_) uniqueNames_ = uniqueNames_ && entry.name != name;
     entries_.push_back(Entry{
         name,
         [member](const T& record, JsonNode& out) { record_json::Write(record.*member, out); },
+        [member](const T& record, std::string& out) { return record_json::WriteText(record.*member, out); },
         [member](const JsonNode& node, T& record, record_json::ReadContext& context) {
           return record_json::Read(node, record.*member, context);
         }});
@@ -107,6 +113,21 @@ class RecordFields {
     }
   }
 
+  // The compact text Write's tree dumps to, made directly (quest lists are saved on every kill);
+  // false, with `out` unfinished, where only the tree's dump applies (see JsonNode::DumpString).
+  bool WriteText(const T& record, std::string& out) const {
+    if (!uniqueNames_) return false;
+    out += '{';
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+      if (i > 0) out += ',';
+      if (!JsonNode::DumpString(entries_[i].name, out)) return false;
+      out += ':';
+      if (!entries_[i].text(record, out)) return false;
+    }
+    out += '}';
+    return true;
+  }
+
   // Applies the members present in `node` onto `record`; stops at the first bad one.
   bool Read(const JsonNode& node, T& record, record_json::ReadContext& context) const {
     if (!node.IsObject()) return context.Fail("an object", node);
@@ -129,9 +150,11 @@ class RecordFields {
   struct Entry {
     std::string name;
     std::function<void(const T&, JsonNode&)> write;
+    std::function<bool(const T&, std::string&)> text;
     std::function<bool(const JsonNode&, T&, record_json::ReadContext&)> read;
   };
   std::vector<Entry> entries_;
+  bool uniqueNames_ = true;
 };
 
 namespace record_json {
@@ -165,6 +188,39 @@ void Write(const M& value, JsonNode& out) {
   } else {
     static_assert(kUnsupported<M>, "record member type not supported");
   }
+}
+
+template <class M>
+bool WriteText(const M& value, std::string& out) {
+  if constexpr (std::is_same_v<M, bool>) {
+    out += value ? "true" : "false";
+  } else if constexpr (std::is_enum_v<M>) {
+    CheckIntegerWidth<std::underlying_type_t<M>>();
+    WriteIntegerText(static_cast<int64_t>(static_cast<std::underlying_type_t<M>>(value)), out);
+  } else if constexpr (std::is_integral_v<M>) {
+    CheckIntegerWidth<M>();
+    WriteIntegerText(static_cast<int64_t>(value), out);
+  } else if constexpr (std::is_same_v<M, float>) {
+    WriteFloatText(value, out);
+  } else if constexpr (std::is_same_v<M, double>) {
+    JsonNode::DumpReal(value, out);
+  } else if constexpr (std::is_same_v<M, std::string>) {
+    return JsonNode::DumpString(value, out);
+  } else if constexpr (IsVector<M>::value) {
+    out += '[';
+    bool first = true;
+    for (const auto& item : value) {
+      if (!first) out += ',';
+      first = false;
+      if (!WriteText<typename M::value_type>(item, out)) return false;
+    }
+    out += ']';
+  } else if constexpr (DescribedRecord<M>) {
+    return RecordFields<M>::Get().WriteText(value, out);
+  } else {
+    static_assert(kUnsupported<M>, "record member type not supported");
+  }
+  return true;
 }
 
 template <class M>
@@ -232,6 +288,8 @@ bool ReadText(const std::string& text, V& value, const std::type_info& type, boo
 
 template <DescribedRecord T>
 std::string ToJson(const T& record) {
+  std::string text;
+  if (record_json::WriteText(record, text)) return text;
   JsonNode node;
   record_json::Write(record, node);
   return node.Dump();
@@ -239,6 +297,8 @@ std::string ToJson(const T& record) {
 
 template <DescribedRecord T>
 std::string ToJson(const std::vector<T>& records) {
+  std::string text;
+  if (record_json::WriteText(records, text)) return text;
   JsonNode node;
   record_json::Write(records, node);
   return node.Dump();

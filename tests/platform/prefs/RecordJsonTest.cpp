@@ -239,6 +239,37 @@ TEST_F(RecordJsonTest, StrictReadNeedsEveryField) {
   }
 }
 
+// A record that names a member twice; only the tree's dump says what that writes.
+struct Twice {
+  int a = 1, b = 2;
+  static void Describe(RecordFields<Twice>& f) { f.Field("x", &Twice::a).Field("x", &Twice::b); }
+};
+
+template <class V>
+std::string TreeText(const V& value) {
+  JsonNode node;
+  record_json::Write(value, node);
+  return node.Dump();
+}
+
+// The text is made without the tree; it must be exactly the tree's dump.
+TEST_F(RecordJsonTest, TextIsTheTreesDump) {
+  Hero escaped = Sample();
+  escaped.name = "quote \" back \\ tab \t nl \n bell \x07 del \x7f e\xC3\xA9";
+  escaped.tags = {"", "\x01\x1f", "\xE2\x82\xAC"};
+  EXPECT_EQ(ToJson(escaped), TreeText(escaped));
+  EXPECT_EQ(ToJson(Sample().items), TreeText(Sample().items));
+  for (const float f : {0.1f, -0.0f, FLT_MAX, std::numeric_limits<float>::denorm_min(), std::bit_cast<float>(0x15ae43fdu),
+                        std::numeric_limits<float>::infinity()}) {
+    Numbers n;
+    n.f = f;
+    n.d = static_cast<double>(f) / 3;
+    EXPECT_EQ(ToJson(n), TreeText(n)) << f;
+  }
+  EXPECT_EQ(ToJson(Twice{}), TreeText(Twice{}));
+  EXPECT_TRUE(log_.empty());
+}
+
 TEST_F(RecordJsonTest, BytesThatAreNotUtf8AreWrittenReplaced) {
   Hero hero;
   hero.name = "bad \xFF\xFE name";
