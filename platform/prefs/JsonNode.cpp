@@ -206,12 +206,9 @@ bool WriteCompact(const JsonNode& node, std::string& out) {
     case JsonNode::Kind::Bool:
       out += node.AsBool() ? "true" : "false";
       return true;
-    case JsonNode::Kind::Integer: {
-      char digits[24];
-      const auto written = std::to_chars(digits, digits + sizeof digits, node.AsInteger());
-      out.append(digits, written.ptr);
+    case JsonNode::Kind::Integer:
+      JsonNode::DumpInteger(node.AsInteger(), out);
       return true;
-    }
     case JsonNode::Kind::Real:
       JsonNode::DumpReal(node.AsReal(), out);
       return true;
@@ -253,6 +250,12 @@ bool JsonNode::DumpString(std::string_view text, std::string& out) {
   if (!IsUtf8(text)) return false;
   WriteString(text, out);
   return true;
+}
+
+void JsonNode::DumpInteger(int64_t value, std::string& out) {
+  char digits[24];
+  const auto written = std::to_chars(digits, digits + sizeof digits, value);
+  out.append(digits, written.ptr);
 }
 
 // The library's shortest-digits format, kept exactly as it writes it.

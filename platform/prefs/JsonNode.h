@@ -28,8 +28,10 @@ class JsonNode {
   // are not UTF-8 are replaced with U+FFFD and logged.
   std::string Dump() const;
   // Pieces of that text, for writers that make it without a tree: a string (false, with nothing
-  // written, for bytes that are not UTF-8, which only Dump's own handling covers) and a real.
+  // written, for bytes that are not UTF-8, which only Dump's own handling covers), an integer
+  // and a real.
   static bool DumpString(std::string_view text, std::string& out);
+  static void DumpInteger(int64_t value, std::string& out);
   static void DumpReal(double value, std::string& out);
 
   Kind GetKind() const { return kind_; }

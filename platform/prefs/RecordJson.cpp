@@ -66,11 +66,6 @@ void WriteFloatText(float value, std::string& out) {
   JsonNode::DumpReal(FloatAsWritten(value), out);
 }
 
-void WriteIntegerText(int64_t value, std::string& out) {
-  char digits[24];
-  const auto written = std::to_chars(digits, digits + sizeof digits, value);
-  out.append(digits, written.ptr);
-}
 
 bool ReadInteger(const JsonNode& node, int64_t min, int64_t max, int64_t& out, ReadContext& context) {
   if (!node.IsInteger() || node.AsInteger() < min || node.AsInteger() > max) {

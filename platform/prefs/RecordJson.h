@@ -48,7 +48,6 @@ struct ReadContext {
 
 JsonNode WriteFloat(float value);
 void WriteFloatText(float value, std::string& out);
-void WriteIntegerText(int64_t value, std::string& out);
 bool ReadInteger(const JsonNode& node, int64_t min, int64_t max, int64_t& out, ReadContext& context);
 bool ReadReal(const JsonNode& node, bool asFloat, double& out, ReadContext& context);
 bool ParseText(std::string_view text, JsonNode& out, const std::type_info& type);
@@ -196,10 +195,10 @@ bool WriteText(const M& value, std::string& out) {
     out += value ? "true" : "false";
   } else if constexpr (std::is_enum_v<M>) {
     CheckIntegerWidth<std::underlying_type_t<M>>();
-    WriteIntegerText(static_cast<int64_t>(static_cast<std::underlying_type_t<M>>(value)), out);
+    JsonNode::DumpInteger(static_cast<int64_t>(static_cast<std::underlying_type_t<M>>(value)), out);
   } else if constexpr (std::is_integral_v<M>) {
     CheckIntegerWidth<M>();
-    WriteIntegerText(static_cast<int64_t>(value), out);
+    JsonNode::DumpInteger(static_cast<int64_t>(value), out);
   } else if constexpr (std::is_same_v<M, float>) {
     WriteFloatText(value, out);
   } else if constexpr (std::is_same_v<M, double>) {
