@@ -173,9 +173,8 @@ class OverlapAlgorithm : public btCollisionAlgorithm {
 
   void processCollision(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b, const btDispatcherInfo&,
                         btManifoldResult* result) override {
+    // The step empties the manifolds of such pairs before it measures them again.
     result->setPersistentManifold(manifold_);
-    // Only this step's answer counts: an old point would keep a pair that parted touching.
-    manifold_->clearManifold();
     CoreGap gap;
     if (!MeasureCores(*a->getCollisionShape(), a->getWorldTransform(), *b->getCollisionShape(), b->getWorldTransform(),
                       gap)) {
@@ -204,6 +203,18 @@ class OverlapAlgorithm : public btCollisionAlgorithm {
   btPersistentManifold* manifold_;
 };
 
+// Both shapes' cores, unless one is not measured here (or both are boxes).
+bool CoresOf(const btCollisionShape& a, const btTransform& ta, const btCollisionShape& b, const btTransform& tb,
+             Core& x, Core& y) {
+  return CoreOf(a, ta, x) && CoreOf(b, tb, y) && !(x.kind == Core::Box && y.kind == Core::Box);
+}
+
+// Whether MeasureCores answers for the two shapes (their places do not matter).
+bool Measurable(const btCollisionShape& a, const btCollisionShape& b) {
+  Core x, y;
+  return CoresOf(a, btTransform::getIdentity(), b, btTransform::getIdentity(), x, y);
+}
+
 constexpr int kShapeTypes[3] = {BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE};
 
 }  // namespace
@@ -216,8 +227,7 @@ bool Unresolved(const btCollisionObject& a, const btCollisionObject& b) {
 bool MeasureCores(const btCollisionShape& a, const btTransform& ta, const btCollisionShape& b, const btTransform& tb,
                   CoreGap& out) {
   Core x, y;
-  if (!CoreOf(a, ta, x) || !CoreOf(b, tb, y)) return false;
-  if (x.kind == Core::Box && y.kind == Core::Box) return false;
+  if (!CoresOf(a, ta, b, tb, x, y)) return false;
   if (y.kind == Core::Box)
     NearestOfCores(y, x, out.onB, out.onA);
   else
@@ -230,11 +240,10 @@ bool MeasureCores(const btCollisionShape& a, const btTransform& ta, const btColl
 btCollisionAlgorithm* OverlapAlgorithms::CreateFunc::CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,
                                                                              const btCollisionObjectWrapper* a,
                                                                              const btCollisionObjectWrapper* b) {
-  CoreGap probe;
-  const bool measurable = Unresolved(*a->getCollisionObject(), *b->getCollisionObject()) &&
-                          MeasureCores(*a->getCollisionShape(), a->getWorldTransform(), *b->getCollisionShape(),
-                                       b->getWorldTransform(), probe);
-  if (!measurable) return fallback->CreateCollisionAlgorithm(info, a, b);
+  if (!Unresolved(*a->getCollisionObject(), *b->getCollisionObject()) ||
+      !Measurable(*a->getCollisionShape(), *b->getCollisionShape())) {
+    return fallback->CreateCollisionAlgorithm(info, a, b);
+  }
   void* memory = info.m_dispatcher1->allocateCollisionAlgorithm(sizeof(OverlapAlgorithm));
   return new (memory) OverlapAlgorithm(info, a->getCollisionObject(), b->getCollisionObject());
 }

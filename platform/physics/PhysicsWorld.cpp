@@ -270,6 +270,8 @@ struct PhysicsWorld::Impl {
     }
   };
 
+  static bool Upright(const btTransform& t) { return t.getBasis()[1][1] >= btScalar(1) - btScalar(1e-6); }
+
   // An upright capsule or a sphere swept level, from its centre `from` to `to`.
   struct LevelSweep {
     btScalar radius = 0, halfHeight = 0;
@@ -284,7 +286,7 @@ struct PhysicsWorld::Impl {
     const btCollisionShape* shape = object.getCollisionShape();
     if (shape->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
     const btTransform& t = object.getWorldTransform();
-    if (t.getBasis()[1][1] < btScalar(1) - btScalar(1e-6)) return false;
+    if (!Upright(t)) return false;
     const btVector3 half = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
     const btScalar top = t.getOrigin().y() + half.y();
     const btScalar bottom = from.y() - sweep.halfHeight - sweep.radius;
@@ -992,18 +994,19 @@ Vec3 PhysicsWorld::MoveCharacter(BodyId id, Vec3 displacement) {
   // A body's shape never changes (a new shape is a new body), so the copy is made once.
   if (!body->sweepShape) body->sweepShape = MakeShape(body->shape, kSkinWidth);
   btConvexShape* probe = body->sweepShape.get();
-  // Moves are level: an upright capsule or a sphere can leave out the floor it stands on.
+  // Moves are level: an upright capsule or a sphere can leave out the floor it stands on (upright
+  // in the world too: the shape's own turn is kept through the move).
   Impl::LevelSweep level;
   bool levelShape = false;
-  if (const auto* capsule = dynamic_cast<const btCapsuleShape*>(probe); capsule && capsule->getUpAxis() == 1) {
+  if (probe->getShapeType() == CAPSULE_SHAPE_PROXYTYPE) {
+    const auto* capsule = static_cast<const btCapsuleShape*>(probe);
     level = {capsule->getRadius(), capsule->getHalfHeight()};
-    levelShape = true;
-  } else if (const auto* sphere = dynamic_cast<const btSphereShape*>(probe)) {
-    level = {sphere->getRadius(), 0};
+    levelShape = capsule->getUpAxis() == 1;
+  } else if (probe->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+    level = {static_cast<const btSphereShape*>(probe)->getRadius(), 0};
     levelShape = true;
   }
-  // Upright in the world, too: the shape's own turn is kept through the move.
-  levelShape = levelShape && rb.getWorldTransform().getBasis()[1][1] >= btScalar(1) - btScalar(1e-6);
+  levelShape = levelShape && Impl::Upright(rb.getWorldTransform());
   Impl::QueryFilter filter{impl_->layerRows[body->layer], false, true, &rb, body->group};
 
   const btTransform start = rb.getWorldTransform();
