@@ -255,18 +255,21 @@ struct PhysicsWorld::Impl {
     }
     bool process(const btBroadphaseProxy* proxy) override {
       const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-      if (!filter.Accept(object)) return true;
+      if (filter.Accept(object)) Measure(object);
+      return true;
+    }
+    // Meets an accepted candidate exactly and keeps the hit.
+    void Measure(const btCollisionObject* object) {
       const Body* body = BodyOf(object);
       float t;
       btVector3 n;
-      if (!RayShape(body->shape, object->getWorldTransform(), from, dir, t, n) || t > length) return true;
+      if (!RayShape(body->shape, object->getWorldTransform(), from, dir, t, n) || t > length) return;
       RayHit hit{body->id, body->userData, FromBt(from + dir * t), FromBt(n), t};
       if (all || hits.empty()) {
         hits.push_back(hit);
       } else if (t < hits[0].distance || (t == hits[0].distance && body->id < hits[0].body)) {
         hits[0] = hit;
       }
-      return true;
     }
   };
 
@@ -609,11 +612,32 @@ struct PhysicsWorld::Impl {
     void Process(const btDbvtNode* leaf) override { query.process(static_cast<btBroadphaseProxy*>(leaf->data)); }
   };
 
-  // The broad phase's own ray walk. When no layer of the mask can be in the tree of moving
-  // bodies (a line-of-sight ray against walls, with every actor and projectile moving), only
-  // the tree of resting bodies is walked: Bullet has no public call for one tree, so that walk
-  // uses its tree directly, and a differential test holds it to Bullet's own rayTest.
+  // Up to this many bodies in the world, a ray tests each body's box of the broad phase in turn,
+  // which costs less than walking its two trees and yields the same candidates: the walk reaches a
+  // body through boxes that hold its own, and tests that box last.
+  static constexpr int kRayScanLimit = 128;
+
+  // The bodies whose broad-phase box the ray crosses, each handed to the query. When no layer of
+  // the mask can be in the tree of moving bodies (a line-of-sight ray against walls, with every
+  // actor and projectile moving), only the tree of resting bodies is walked: Bullet has no public
+  // call for one tree, so that walk uses its tree directly. A differential test holds both ways to
+  // Bullet's own rayTest.
   void RayCandidates(const btVector3& from, const btVector3& to, RayQuery& query) {
+    const btCollisionObjectArray& objects = world.getCollisionObjectArray();
+    if (objects.size() <= kRayScanLimit) {
+      btVector3 bounds[2];
+      for (int i = 0; i < objects.size(); ++i) {
+        const btCollisionObject* object = objects[i];
+        const auto* proxy = static_cast<const btDbvtProxy*>(object->getBroadphaseHandle());
+        if (!proxy || !proxy->leaf || !query.filter.Accept(object)) continue;
+        bounds[0] = proxy->leaf->volume.Mins();
+        bounds[1] = proxy->leaf->volume.Maxs();
+        btScalar enter = 1;
+        if (btRayAabb2(from, query.m_rayDirectionInverse, query.m_signs, bounds, enter, 0, query.m_lambda_max))
+          query.Measure(object);
+      }
+      return;
+    }
     if (query.filter.mask & movingLayers) {
       broadphase.rayTest(from, to, query);
       return;

@@ -31,8 +31,8 @@ constexpr int kWallLayer = 2;  // static bodies only, seldom moved: they settle 
 
 class Scene {
  public:
-  explicit Scene(uint32_t seed) : rng_(seed) {
-    for (int i = 0; i < 40; ++i) Add();
+  Scene(uint32_t seed, int bodies) : rng_(seed) {
+    for (int i = 0; i < bodies; ++i) Add();
   }
 
   PhysicsWorld world;
@@ -215,10 +215,20 @@ bool Tolerable(PhysicsWorld& world, const Scene::Ray& r, const std::vector<RayHi
   return true;
 }
 
-class PhysicsDifferentialTest : public testing::TestWithParam<uint32_t> {};
+// Rooms of a few dozen bodies, where a ray tests every body's box, and crowded ones, where it
+// walks the broad phase's trees. Crowded scenes hold rays only: their many deep box-box overlaps
+// are met by Bullet's box-box routine in the step, which contactPairTest does not always agree
+// with.
+struct SceneCase {
+  uint32_t seed;
+  int bodies;
+  bool contacts;
+};
+
+class PhysicsDifferentialTest : public testing::TestWithParam<SceneCase> {};
 
 TEST_P(PhysicsDifferentialTest, RaysAndContactsMatchBulletsOwnRoutines) {
-  Scene scene(GetParam());
+  Scene scene(GetParam().seed, GetParam().bodies);
   PhysicsWorld& world = scene.world;
   int rays = 0, skimming = 0, contactsCompared = 0;
   for (int round = 0; round < 40; ++round) {
@@ -251,7 +261,7 @@ TEST_P(PhysicsDifferentialTest, RaysAndContactsMatchBulletsOwnRoutines) {
       if (nearest) EXPECT_EQ(nearest->body, ours.front().body);
     }
 
-    if (!stepped) continue;
+    if (!stepped || !GetParam().contacts) continue;
     std::set<std::pair<BodyId, BodyId>> touching;
     for (const ContactEvent& e : world.Events())
       if (e.kind != ContactKind::Exit) touching.insert({e.a, e.b});
@@ -275,10 +285,13 @@ TEST_P(PhysicsDifferentialTest, RaysAndContactsMatchBulletsOwnRoutines) {
     }
   }
   EXPECT_LT(skimming * 20, rays) << "only a few rays may skim a silhouette";
-  EXPECT_GT(contactsCompared, 20) << "the scenes must hold contacts to compare";
+  if (GetParam().contacts) EXPECT_GT(contactsCompared, 20) << "the scenes must hold contacts to compare";
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, PhysicsDifferentialTest, testing::Values(1u, 2u, 3u, 4u));
+INSTANTIATE_TEST_SUITE_P(Seeds, PhysicsDifferentialTest,
+                         testing::Values(SceneCase{1, 40, true}, SceneCase{2, 40, true}, SceneCase{3, 40, true},
+                                         SceneCase{4, 40, true}, SceneCase{5, 150, false},
+                                         SceneCase{6, 150, false}));
 
 // Pairs that only report touching are measured by the world's own routine; every mix of shapes
 // and of trigger or solid is held to Bullet's on many placements around the touching distance.
