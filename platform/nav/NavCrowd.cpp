@@ -14,6 +14,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/nav/NavMeshImpl.h"
+#include "platform/nav/StraightPath.h"
 
 namespace engine {
 namespace {
@@ -175,6 +176,10 @@ struct NavCrowd::Impl {
   std::vector<Agent> agents;
   std::vector<int> freeSlots;
   std::uint64_t seenDoorVersion = 0;
+  // The door version at which the last step checked every corridor. Polygons close only with a
+  // door, and corridors are only ever made of polygons the walk filter passed, so until the next
+  // door change a checked corridor stays valid.
+  std::optional<std::uint64_t> corridorsCheckedAt;
   int liveCount = 0;
 
   // Scratch of an update, kept to spare allocations.
@@ -387,13 +392,15 @@ struct NavCrowd::Impl {
   // through a closed polygon ahead, and paths that still end short of their goal, are searched
   // again.
   void CheckPaths(float dt) {
+    const bool check = corridorsCheckedAt != nav.doorVersion;
+    corridorsCheckedAt = nav.doorVersion;
     for (int i : active) {
       Walker& w = walkers[i];
       if (!w.onMesh) continue;
       w.targetReplanTime += dt;
       bool replan = false;
       dtPolyRef ref = w.corridor.getFirstPoly();
-      if (!query->isValidPolyRef(ref, &nav.walkFilter)) {
+      if (check && !query->isValidPolyRef(ref, &nav.walkFilter)) {
         float nearest[3];
         dtVcopy(nearest, w.npos);
         ref = 0;
@@ -411,7 +418,7 @@ struct NavCrowd::Impl {
         replan = true;
       }
       if (w.target == Target::None) continue;
-      if (!w.corridor.isValid(kCheckLookahead, query, &nav.walkFilter)) replan = true;
+      if (check && !w.corridor.isValid(kCheckLookahead, query, &nav.walkFilter)) replan = true;
       if (w.target == Target::Valid && w.targetReplanTime > kTargetReplanDelay &&
           w.corridor.getPathCount() < kCheckLookahead && w.corridor.getLastPoly() != w.targetRef)
         replan = true;
@@ -576,8 +583,7 @@ struct NavCrowd::Impl {
     for (int i : active) {
       Walker& w = walkers[i];
       if (!w.onMesh || w.target == Target::None) continue;
-      w.cornerCount =
-          w.corridor.findCorners(w.cornerVerts, w.cornerFlags, w.cornerPolys, kMaxCorners, query, &nav.walkFilter);
+      w.cornerCount = nav_detail::FindCorners(w.corridor, *query, w.cornerVerts, w.cornerFlags, w.cornerPolys, kMaxCorners);
       // A corridor of one polygon has no shortcut to take: the search would only find it again.
       if (w.cornerCount > 0 && w.corridor.getPathCount() > 1) {
         const float* next = &w.cornerVerts[std::min(1, w.cornerCount - 1) * 3];
@@ -980,8 +986,8 @@ float NavCrowd::RemainingDistance(AgentId id) const {
   // Only a few corners are kept; walk the whole corridor for the rest.
   float corners[kMaxRemainingPolys * 3];
   int count = 0;
-  d.query->findStraightPath(w->npos, w->corridor.getTarget(), w->corridor.getPath(), w->corridor.getPathCount(),
-                            corners, nullptr, nullptr, &count, kMaxRemainingPolys);
+  nav_detail::StraightPath(*d.query, w->npos, w->corridor.getTarget(), w->corridor.getPath(),
+                           w->corridor.getPathCount(), corners, nullptr, nullptr, &count, kMaxRemainingPolys);
   distance = 0;
   const float* from = w->npos;
   for (int i = 0; i < count; ++i) {

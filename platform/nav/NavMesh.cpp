@@ -9,6 +9,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/nav/NavMeshImpl.h"
+#include "platform/nav/StraightPath.h"
 
 namespace engine {
 namespace {
@@ -73,7 +74,7 @@ NavPath NavMesh::FindPath(Vec3 start, Vec3 end) const {
   if (partial) q->closestPointOnPoly(polys[count - 1], ep, target, nullptr);
   float corners[kMaxCorners * 3];
   int cornerCount = 0;
-  status = q->findStraightPath(sp, target, polys, count, corners, nullptr, nullptr, &cornerCount, kMaxCorners);
+  status = nav_detail::StraightPath(*q, sp, target, polys, count, corners, nullptr, nullptr, &cornerCount, kMaxCorners);
   if (dtStatusFailed(status) || cornerCount == 0) return path;
   path.status = partial ? NavPathStatus::Partial : NavPathStatus::Complete;
   path.corners.reserve(static_cast<size_t>(cornerCount));

@@ -39,6 +39,8 @@ class NavMesh {
   friend class NavCrowd;
   // The benchmarks' reference: Detour's own crowd over the same mesh.
   friend class LibraryCrowd;
+  // The nav library's own routines, held to Detour's in tests.
+  friend struct NavMeshInternals;
   struct Impl;
   explicit NavMesh(std::unique_ptr<Impl> impl);
   std::unique_ptr<Impl> impl_;

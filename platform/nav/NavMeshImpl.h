@@ -64,6 +64,11 @@ struct NavMesh::Impl {
   std::array<Located, 64> located_;
 };
 
+// The Detour state of a mesh, for tests that hold the library's own routines to Detour's.
+struct NavMeshInternals {
+  static NavMesh::Impl& Of(const NavMesh& mesh) { return *mesh.impl_; }
+};
+
 // How an agent of a given radius walks in a crowd: neighbours within a few body widths are enough
 // for separation and contact; corridors are shortened by sight over this many radii; the weight
 // of the push away from neighbours.
