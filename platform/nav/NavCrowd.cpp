@@ -74,6 +74,7 @@ struct Walker {
   Neighbour neighbours[kMaxNeighbours];
   int neighbourCount = 0;
 
+  nav_detail::KnownEnd cornersEnd;  // the goal's nearest point on the corridor's last polygon
   float cornerVerts[kMaxCorners * 3] = {};
   unsigned char cornerFlags[kMaxCorners] = {};
   dtPolyRef cornerPolys[kMaxCorners] = {};
@@ -583,7 +584,8 @@ struct NavCrowd::Impl {
     for (int i : active) {
       Walker& w = walkers[i];
       if (!w.onMesh || w.target == Target::None) continue;
-      w.cornerCount = nav_detail::FindCorners(w.corridor, *query, w.cornerVerts, w.cornerFlags, w.cornerPolys, kMaxCorners);
+      w.cornerCount = nav_detail::FindCorners(w.corridor, *query, w.cornerVerts, w.cornerFlags, w.cornerPolys, kMaxCorners,
+                                              &w.cornersEnd);
       // A corridor of one polygon has no shortcut to take: the search would only find it again.
       if (w.cornerCount > 0 && w.corridor.getPathCount() > 1) {
         const float* next = &w.cornerVerts[std::min(1, w.cornerCount - 1) * 3];

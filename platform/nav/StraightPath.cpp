@@ -53,6 +53,12 @@ bool PortalPoints(const Polygon& from, const Polygon& to, float* left, float* ri
   return true;
 }
 
+// Detour's dtVequal, whose threshold is a function-local static it checks on every call.
+bool Same(const float* a, const float* b) {
+  constexpr float kThreshold = (1.0f / 16384.0f) * (1.0f / 16384.0f);
+  return dtVdistSqr(a, b) < kThreshold;
+}
+
 struct Output {
   float* verts;
   unsigned char* flags;
@@ -62,7 +68,7 @@ struct Output {
 
   // Detour's appendVertex: a point on the last one only updates its flags and polygon.
   dtStatus Append(const float* pos, unsigned char flag, dtPolyRef ref) const {
-    if (*count > 0 && dtVequal(&verts[(*count - 1) * 3], pos)) {
+    if (*count > 0 && Same(&verts[(*count - 1) * 3], pos)) {
       if (flags) flags[*count - 1] = flag;
       if (refs) refs[*count - 1] = ref;
       return DT_IN_PROGRESS;
@@ -81,7 +87,7 @@ struct Output {
 
 dtStatus StraightPath(const dtNavMeshQuery& query, const float* startPos, const float* endPos, const dtPolyRef* path,
                       int pathSize, float* straightPath, unsigned char* straightPathFlags, dtPolyRef* straightPathRefs,
-                      int* straightPathCount, int maxStraightPath) {
+                      int* straightPathCount, int maxStraightPath, KnownEnd* knownEnd) {
   const auto detour = [&] {
     return query.findStraightPath(startPos, endPos, path, pathSize, straightPath, straightPathFlags, straightPathRefs,
                                   straightPathCount, maxStraightPath, 0);
@@ -93,8 +99,18 @@ dtStatus StraightPath(const dtNavMeshQuery& query, const float* startPos, const 
   Polygon first, last;
   float closestStart[3], closestEnd[3];
   if (!Read(*mesh, path[0], first) || !Read(*mesh, path[pathSize - 1], last) ||
-      !ClosestOnBoundary(query, first, startPos, closestStart) || !ClosestOnBoundary(query, last, endPos, closestEnd))
+      !ClosestOnBoundary(query, first, startPos, closestStart))
     return detour();
+  if (knownEnd && knownEnd->ref == last.ref && std::memcmp(knownEnd->pos, endPos, sizeof knownEnd->pos) == 0) {
+    dtVcopy(closestEnd, knownEnd->closest);
+  } else {
+    if (!ClosestOnBoundary(query, last, endPos, closestEnd)) return detour();
+    if (knownEnd) {
+      knownEnd->ref = last.ref;
+      dtVcopy(knownEnd->pos, endPos);
+      dtVcopy(knownEnd->closest, closestEnd);
+    }
+  }
 
   *straightPathCount = 0;
   const Output out{straightPath, straightPathFlags, straightPathRefs, straightPathCount, maxStraightPath};
@@ -128,7 +144,7 @@ dtStatus StraightPath(const dtNavMeshQuery& query, const float* startPos, const 
       }
 
       if (dtTriArea2D(apex, portalRight, right) <= 0.0f) {
-        if (dtVequal(apex, portalRight) || dtTriArea2D(apex, portalLeft, right) > 0.0f) {
+        if (Same(apex, portalRight) || dtTriArea2D(apex, portalLeft, right) > 0.0f) {
           dtVcopy(portalRight, right);
           rightRef = i + 1 < pathSize ? path[i + 1] : 0;
           rightIndex = i;
@@ -146,7 +162,7 @@ dtStatus StraightPath(const dtNavMeshQuery& query, const float* startPos, const 
       }
 
       if (dtTriArea2D(apex, portalLeft, left) >= 0.0f) {
-        if (dtVequal(apex, portalLeft) || dtTriArea2D(apex, portalRight, left) < 0.0f) {
+        if (Same(apex, portalLeft) || dtTriArea2D(apex, portalRight, left) < 0.0f) {
           dtVcopy(portalLeft, left);
           leftRef = i + 1 < pathSize ? path[i + 1] : 0;
           leftIndex = i;
@@ -170,11 +186,11 @@ dtStatus StraightPath(const dtNavMeshQuery& query, const float* startPos, const 
 }
 
 int FindCorners(const dtPathCorridor& corridor, const dtNavMeshQuery& query, float* cornerVerts,
-                unsigned char* cornerFlags, dtPolyRef* cornerPolys, int maxCorners) {
+                unsigned char* cornerFlags, dtPolyRef* cornerPolys, int maxCorners, KnownEnd* knownEnd) {
   constexpr float kMinTargetDistance = 0.01f;
   int count = 0;
   StraightPath(query, corridor.getPos(), corridor.getTarget(), corridor.getPath(), corridor.getPathCount(), cornerVerts,
-               cornerFlags, cornerPolys, &count, maxCorners);
+               cornerFlags, cornerPolys, &count, maxCorners, knownEnd);
   while (count > 0) {
     if ((cornerFlags[0] & DT_STRAIGHTPATH_OFFMESH_CONNECTION) ||
         dtVdist2DSqr(&cornerVerts[0], corridor.getPos()) > dtSqr(kMinTargetDistance))

@@ -1,6 +1,6 @@
 // The nav library's string-pulled paths and corridor corners held to Detour's own routines, bit
 // for bit, on random paths through two rooms with pillars: ends on their polygons and off them,
-// short output buffers, a path with a polygon that cannot be read.
+// short output buffers, a path with a polygon that cannot be read, a goal asked for again.
 #include <DetourPathCorridor.h>
 #include <gtest/gtest.h>
 
@@ -135,6 +135,8 @@ TEST_F(StraightPathTest, AnUnreadablePolygonEndsThePathAsDetoursDoes) {
 TEST_F(StraightPathTest, CorridorCornersMatchDetoursAlongTheWalk) {
   constexpr int kCorners = 4;
   int compared = 0;
+  // Kept from walk to walk, as a crowd keeps it per agent: each new goal must replace it.
+  engine::nav_detail::KnownEnd knownEnd;
   for (int walk = 0; walk < 60; ++walk) {
     float raw[3], start[3], end[3];
     dtPolyRef startRef, endRef;
@@ -153,7 +155,8 @@ TEST_F(StraightPathTest, CorridorCornersMatchDetoursAlongTheWalk) {
       float oursVerts[kCorners * 3], detourVerts[kCorners * 3];
       unsigned char oursFlags[kCorners], detourFlags[kCorners];
       dtPolyRef oursPolys[kCorners], detourPolys[kCorners];
-      const int ours = engine::nav_detail::FindCorners(corridor, Query(), oursVerts, oursFlags, oursPolys, kCorners);
+      const int ours =
+          engine::nav_detail::FindCorners(corridor, Query(), oursVerts, oursFlags, oursPolys, kCorners, &knownEnd);
       const int detour = corridor.findCorners(detourVerts, detourFlags, detourPolys, kCorners, &Query(), &Filter());
       ASSERT_EQ(ours, detour);
       const size_t n = static_cast<size_t>(ours);
