@@ -127,7 +127,19 @@ dtStatus StraightPath(const dtNavMeshQuery& query, const float* startPos, const 
     int apexIndex = 0, leftIndex = 0, rightIndex = 0;
     dtPolyRef leftRef = path[0], rightRef = path[0];
     Polygon from = first, to;
-    for (int i = 0; i < pathSize; ++i) {
+    int i = 0;
+    // One side's point becomes a corner and the new apex; the walk goes on from its portal.
+    const auto turn = [&](const float* corner, int index, dtPolyRef ref) {
+      dtVcopy(apex, corner);
+      apexIndex = index;
+      status = out.Append(apex, ref ? 0 : DT_STRAIGHTPATH_END, ref);
+      dtVcopy(portalLeft, apex);
+      dtVcopy(portalRight, apex);
+      leftIndex = rightIndex = apexIndex;
+      i = apexIndex;
+      return status == DT_IN_PROGRESS;
+    };
+    for (; i < pathSize; ++i) {
       float left[3], right[3];
       if (i + 1 < pathSize) {
         if (from.ref != path[i] && !Read(*mesh, path[i], from)) return detour();
@@ -149,14 +161,7 @@ dtStatus StraightPath(const dtNavMeshQuery& query, const float* startPos, const 
           rightRef = i + 1 < pathSize ? path[i + 1] : 0;
           rightIndex = i;
         } else {
-          dtVcopy(apex, portalLeft);
-          apexIndex = leftIndex;
-          status = out.Append(apex, leftRef ? 0 : DT_STRAIGHTPATH_END, leftRef);
-          if (status != DT_IN_PROGRESS) return status;
-          dtVcopy(portalLeft, apex);
-          dtVcopy(portalRight, apex);
-          leftIndex = rightIndex = apexIndex;
-          i = apexIndex;
+          if (!turn(portalLeft, leftIndex, leftRef)) return status;
           continue;
         }
       }
@@ -167,14 +172,7 @@ dtStatus StraightPath(const dtNavMeshQuery& query, const float* startPos, const 
           leftRef = i + 1 < pathSize ? path[i + 1] : 0;
           leftIndex = i;
         } else {
-          dtVcopy(apex, portalRight);
-          apexIndex = rightIndex;
-          status = out.Append(apex, rightRef ? 0 : DT_STRAIGHTPATH_END, rightRef);
-          if (status != DT_IN_PROGRESS) return status;
-          dtVcopy(portalLeft, apex);
-          dtVcopy(portalRight, apex);
-          leftIndex = rightIndex = apexIndex;
-          i = apexIndex;
+          if (!turn(portalRight, rightIndex, rightRef)) return status;
           continue;
         }
       }

@@ -70,6 +70,32 @@ class StraightPathTest : public ::testing::Test {
     return ref != 0;
   }
 
+  // A path between two random spots, searched by Detour.
+  struct Path {
+    float rawStart[3], rawEnd[3], start[3], end[3];
+    dtPolyRef startRef = 0, endRef = 0;
+    dtPolyRef polys[kMaxPolys];
+    int count = 0;
+  };
+  bool RandomPath(Path& p) {
+    if (!Spot(p.rawStart, p.start, p.startRef) || !Spot(p.rawEnd, p.end, p.endRef)) return false;
+    p.count = 0;
+    Query().findPath(p.startRef, p.endRef, p.start, p.end, &Filter(), p.polys, &p.count, kMaxPolys);
+    return p.count > 0;
+  }
+
+  // Ours and Detour's straight path over the same polygons; `points` gets the length of Detour's.
+  ::testing::AssertionResult MatchesDetour(const float* from, const float* to, const dtPolyRef* path, int count,
+                                           int limit, int* points = nullptr) const {
+    Straight ours(limit), detour(limit);
+    ours.status = engine::nav_detail::StraightPath(Query(), from, to, path, count, ours.verts.data(), ours.flags.data(),
+                                                   ours.refs.data(), &ours.count, limit);
+    detour.status = Query().findStraightPath(from, to, path, count, detour.verts.data(), detour.flags.data(),
+                                             detour.refs.data(), &detour.count, limit, 0);
+    if (points) *points = detour.count;
+    return Same(ours, detour);
+  }
+
   std::mt19937 rng_{11};
   std::unique_ptr<engine::NavMesh> mesh_;
 };
@@ -78,28 +104,19 @@ TEST_F(StraightPathTest, PathsMatchDetoursBitForBit) {
   const int limits[] = {1, 2, 3, 4, 64};
   int compared = 0, offPolygon = 0, cornered = 0;
   for (int round = 0; round < 1500; ++round) {
-    float rawStart[3], start[3], rawEnd[3], end[3];
-    dtPolyRef startRef, endRef;
-    if (!Spot(rawStart, start, startRef) || !Spot(rawEnd, end, endRef)) continue;
-    dtPolyRef path[kMaxPolys];
-    int count = 0;
-    Query().findPath(startRef, endRef, start, end, &Filter(), path, &count, kMaxPolys);
-    if (count == 0) continue;
+    Path p;
+    if (!RandomPath(p)) continue;
     // Mostly ends on their polygons, as agents and goals are; now and then points beside them.
     const bool off = round % 4 == 0;
-    const float* from = off ? rawStart : start;
-    const float* to = off ? rawEnd : end;
+    const float* from = off ? p.rawStart : p.start;
+    const float* to = off ? p.rawEnd : p.end;
     for (int limit : limits) {
       SCOPED_TRACE("round " + std::to_string(round) + ", at most " + std::to_string(limit) + " points");
-      Straight ours(limit), detour(limit);
-      ours.status = engine::nav_detail::StraightPath(Query(), from, to, path, count, ours.verts.data(), ours.flags.data(),
-                                                     ours.refs.data(), &ours.count, limit);
-      detour.status = Query().findStraightPath(from, to, path, count, detour.verts.data(), detour.flags.data(),
-                                               detour.refs.data(), &detour.count, limit, 0);
-      ASSERT_TRUE(Same(ours, detour));
+      int points = 0;
+      ASSERT_TRUE(MatchesDetour(from, to, p.polys, p.count, limit, &points));
       ++compared;
       offPolygon += off;
-      cornered += limit == 64 && detour.count > 2;
+      cornered += limit == 64 && points > 2;
     }
   }
   EXPECT_GT(compared, 3000);
@@ -123,12 +140,7 @@ TEST_F(StraightPathTest, AnUnreadablePolygonEndsThePathAsDetoursDoes) {
     dtPolyRef broken[kMaxPolys];
     std::memcpy(broken, path, sizeof(dtPolyRef) * static_cast<size_t>(count));
     broken[bad] = 0xdeadbeef;
-    Straight ours(64), detour(64);
-    ours.status = engine::nav_detail::StraightPath(Query(), start, end, broken, count, ours.verts.data(), ours.flags.data(),
-                                                   ours.refs.data(), &ours.count, 64);
-    detour.status = Query().findStraightPath(start, end, broken, count, detour.verts.data(), detour.flags.data(),
-                                             detour.refs.data(), &detour.count, 64, 0);
-    EXPECT_TRUE(Same(ours, detour));
+    EXPECT_TRUE(MatchesDetour(start, end, broken, count, 64));
   }
 }
 
@@ -138,17 +150,12 @@ TEST_F(StraightPathTest, CorridorCornersMatchDetoursAlongTheWalk) {
   // Kept from walk to walk, as a crowd keeps it per agent: each new goal must replace it.
   engine::nav_detail::KnownEnd knownEnd;
   for (int walk = 0; walk < 60; ++walk) {
-    float raw[3], start[3], end[3];
-    dtPolyRef startRef, endRef;
-    if (!Spot(raw, start, startRef) || !Spot(raw, end, endRef)) continue;
-    dtPolyRef path[kMaxPolys];
-    int count = 0;
-    Query().findPath(startRef, endRef, start, end, &Filter(), path, &count, kMaxPolys);
-    if (count == 0) continue;
+    Path p;
+    if (!RandomPath(p)) continue;
     dtPathCorridor corridor;
     ASSERT_TRUE(corridor.init(kMaxPolys));
-    corridor.reset(startRef, start);
-    corridor.setCorridor(end, path, count);
+    corridor.reset(p.startRef, p.start);
+    corridor.setCorridor(p.end, p.polys, p.count);
     // Walk toward the first corner in short steps, as an agent does, comparing at every step.
     for (int step = 0; step < 200; ++step) {
       SCOPED_TRACE("walk " + std::to_string(walk) + ", step " + std::to_string(step));
