@@ -352,7 +352,7 @@ void AutoPlayer::Steer() {
   std::stable_sort(byDistance.begin(), byDistance.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& [d, e] : byDistance) {
-    if (mesh && mesh->FindPath(at, e->transform().position()).status != engine::NavPathStatus::Complete) continue;
+    if (mesh && mesh->PathStatus(at, e->transform().position()) != engine::NavPathStatus::Complete) continue;
     best = d;
     nearest = e;
     break;

@@ -324,10 +324,11 @@ void Engine::SortInWalkOrder(std::vector<Component*>& components) const {
     return static_cast<uint32_t>(list.size());
   };
   // Every key in one buffer, root end first, with its start and length per component.
-  std::vector<uint32_t> keys;
-  std::vector<std::pair<size_t, size_t>> spans;
-  spans.reserve(components.size());
-  std::vector<uint32_t> key;
+  std::vector<uint32_t>& keys = walkOrder_.keys;
+  std::vector<std::pair<size_t, size_t>>& spans = walkOrder_.spans;
+  std::vector<uint32_t>& key = walkOrder_.key;
+  keys.clear();
+  spans.clear();
   for (Component* c : components) {
     key.clear();
     const GameObject& owner = *c->owner_;
@@ -344,16 +345,18 @@ void Engine::SortInWalkOrder(std::vector<Component*>& components) const {
     spans.emplace_back(keys.size(), key.size());
     keys.insert(keys.end(), key.rbegin(), key.rend());
   }
-  std::vector<size_t> order(components.size());
+  std::vector<size_t>& order = walkOrder_.order;
+  order.resize(components.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = i;
   std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
     const uint32_t* ka = keys.data() + spans[a].first;
     const uint32_t* kb = keys.data() + spans[b].first;
     return std::lexicographical_compare(ka, ka + spans[a].second, kb, kb + spans[b].second);
   });
-  std::vector<Component*> sorted(components.size());
+  std::vector<Component*>& sorted = walkOrder_.sorted;
+  sorted.resize(components.size());
   for (size_t i = 0; i < order.size(); ++i) sorted[i] = components[order[i]];
-  components = std::move(sorted);
+  components.swap(sorted);
 }
 
 Component* Engine::FirstInWalkOrder(const std::vector<ComponentCensus*>& lists) const {

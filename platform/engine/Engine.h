@@ -295,6 +295,14 @@ class Engine {
     EngineSystem* system = nullptr;
   };
   mutable std::vector<SystemSlot> systemSlots_;  // by NextSystemSlot() of each class asked for
+  // SortInWalkOrder's buffers, kept between calls: scripts look objects up every frame.
+  struct WalkOrderScratch {
+    std::vector<uint32_t> keys, key;
+    std::vector<std::pair<size_t, size_t>> spans;
+    std::vector<size_t> order;
+    std::vector<Component*> sorted;
+  };
+  mutable WalkOrderScratch walkOrder_;
   static size_t NextSystemSlot();
   EngineSystem* LookUpSystem(const std::type_info& type, size_t slot) const;
   bool shuttingDown_ = false;

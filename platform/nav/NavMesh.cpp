@@ -14,7 +14,6 @@
 namespace engine {
 namespace {
 
-constexpr int kMaxPathPolys = 256;
 constexpr int kMaxCorners = 256;
 
 bool Finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
@@ -47,41 +46,56 @@ dtPolyRef NavMesh::Impl::Locate(const float* point, float* nearest) {
 NavMesh::NavMesh(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 NavMesh::~NavMesh() = default;
 
-NavPath NavMesh::FindPath(Vec3 start, Vec3 end) const {
-  LibraryMeter::Scope metered(LibraryMeter::PathSearch);
-  NavPath path;
+// The polygons from start to end, with the ends on their polygons; false when either end is off
+// the mesh or the search fails.
+bool NavMesh::Impl::Search(Vec3 start, Vec3 end, Corridor& out) {
   if (!Finite(start) || !Finite(end)) {
-    Log::Warning("nav mesh: FindPath with a non-finite point");
-    return path;
+    Log::Warning("nav mesh: path query with a non-finite point");
+    return false;
   }
-  dtNavMeshQuery* q = impl_->query;
-  float s[3], e[3], sp[3], ep[3];
+  float s[3], e[3];
   ToDt(start, s);
   ToDt(end, e);
   // Ends are located among all polygons, open or not: a goal inside a closed door must come out
   // as unreached rather than be moved to the nearest open polygon and reported reached.
-  const dtPolyRef startRef = impl_->Locate(s, sp);
-  const dtPolyRef endRef = impl_->Locate(e, ep);
-  if (!startRef || !endRef) return path;
+  const dtPolyRef startRef = Locate(s, out.start);
+  const dtPolyRef endRef = Locate(e, out.end);
+  if (!startRef || !endRef) return false;
+  const dtStatus status =
+      query->findPath(startRef, endRef, out.start, out.end, &walkFilter, out.polys, &out.count, kNavMeshPathPolys);
+  if (dtStatusFailed(status) || out.count == 0) return false;
+  out.partial = (status & DT_PARTIAL_RESULT) || out.polys[out.count - 1] != endRef;
+  return true;
+}
 
-  dtPolyRef polys[kMaxPathPolys];
-  int count = 0;
-  dtStatus status = q->findPath(startRef, endRef, sp, ep, &impl_->walkFilter, polys, &count, kMaxPathPolys);
-  if (dtStatusFailed(status) || count == 0) return path;
-  const bool partial = (status & DT_PARTIAL_RESULT) || polys[count - 1] != endRef;
-
-  float target[3] = {ep[0], ep[1], ep[2]};
-  if (partial) q->closestPointOnPoly(polys[count - 1], ep, target, nullptr);
+NavPath NavMesh::FindPath(Vec3 start, Vec3 end) const {
+  LibraryMeter::Scope metered(LibraryMeter::PathSearch);
+  NavPath path;
+  Impl::Corridor found;
+  if (!impl_->Search(start, end, found)) return path;
+  dtNavMeshQuery* q = impl_->query;
+  float target[3] = {found.end[0], found.end[1], found.end[2]};
+  if (found.partial) q->closestPointOnPoly(found.polys[found.count - 1], found.end, target, nullptr);
   float corners[kMaxCorners * 3];
   int cornerCount = 0;
-  status = nav_detail::StraightPath(*q, sp, target, polys, count, corners, nullptr, nullptr, &cornerCount, kMaxCorners);
+  const dtStatus status = nav_detail::StraightPath(*q, found.start, target, found.polys, found.count, corners, nullptr,
+                                                   nullptr, &cornerCount, kMaxCorners);
   if (dtStatusFailed(status) || cornerCount == 0) return path;
-  path.status = partial ? NavPathStatus::Partial : NavPathStatus::Complete;
+  path.status = found.partial ? NavPathStatus::Partial : NavPathStatus::Complete;
   path.corners.reserve(static_cast<size_t>(cornerCount));
   for (int i = 0; i < cornerCount; ++i) path.corners.push_back(FromDt(corners + i * 3));
   static_assert(sizeof(dtPolyRef) == sizeof(std::uint32_t), "polygon ids are 32-bit (no DT_POLYREF64)");
-  path.polygons.assign(polys, polys + count);
+  path.polygons.assign(found.polys, found.polys + found.count);
   return path;
+}
+
+// FindPath's straight path never fails on the polygons of a search that succeeded: it needs only
+// readable polygons and finite ends, so the status is known without it.
+NavPathStatus NavMesh::PathStatus(Vec3 start, Vec3 end) const {
+  LibraryMeter::Scope metered(LibraryMeter::PathSearch);
+  Impl::Corridor found;
+  if (!impl_->Search(start, end, found)) return NavPathStatus::Invalid;
+  return found.partial ? NavPathStatus::Partial : NavPathStatus::Complete;
 }
 
 std::optional<Vec3> NavMesh::SamplePosition(Vec3 point, float maxDistance) const {

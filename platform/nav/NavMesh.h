@@ -20,6 +20,8 @@ class NavMesh {
   // Complete when the path reaches the end's polygon, Partial when it stops short (closed door,
   // separate island, search limit), Invalid when start or end is off the mesh.
   NavPath FindPath(Vec3 start, Vec3 end) const;
+  // The status FindPath would give, without building the path.
+  NavPathStatus PathStatus(Vec3 start, Vec3 end) const;
   // Nearest point on the currently walkable mesh within maxDistance of point.
   std::optional<Vec3> SamplePosition(Vec3 point, float maxDistance) const;
   // Walks the surface from start toward end; returns where a wall, obstacle or closed door stops

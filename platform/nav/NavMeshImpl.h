@@ -27,6 +27,9 @@ enum : unsigned short {
 constexpr unsigned char kNavGroundArea = 63;
 constexpr int kNavMaxDoors = 62;
 
+// The longest corridor a mesh's path search returns.
+constexpr int kNavMeshPathPolys = 256;
+
 struct NavMesh::Impl {
   struct Door {
     std::vector<dtPolyRef> polys;
@@ -42,6 +45,14 @@ struct NavMesh::Impl {
   // on it. Remembered by the exact point asked: in a frame every chaser asks for a path to the
   // same heroine position, and an agent at rest asks from the same place frame after frame.
   dtPolyRef Locate(const float* point, float* nearest);
+
+  struct Corridor {
+    float start[3], end[3];  // on their polygons
+    dtPolyRef polys[kNavMeshPathPolys];
+    int count = 0;
+    bool partial = false;  // stops short of the end's polygon
+  };
+  bool Search(Vec3 start, Vec3 end, Corridor& out);
 
   dtNavMesh* mesh = nullptr;
   dtNavMeshQuery* query = nullptr;  // scratch state; the mesh's queries are single threaded

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "NavTestLevels.h"
 #include "platform/nav/NavMesh.h"
@@ -178,6 +179,32 @@ TEST(NavMeshTest, EndsOffTheMeshGiveInvalid) {
     engine::NavPath p = mesh->FindPath(c.start, c.end);
     EXPECT_EQ(p.status, NavPathStatus::Invalid);
     EXPECT_TRUE(p.corners.empty());
+  }
+}
+
+TEST(NavMeshTest, PathStatusIsFindPathsWithoutThePath) {
+  auto mesh = Build(TwoRooms());
+  ASSERT_TRUE(mesh);
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    const char* name;
+    bool doorOpen;
+    Vec3 start, end;
+    NavPathStatus status;
+  } cases[] = {
+      {"through the open door", true, {0, 0, 3}, {0, 0, 17}, NavPathStatus::Complete},
+      {"within one room", true, {-4, 0, 1}, {4, 0, 8}, NavPathStatus::Complete},
+      {"to the closed door", false, {0, 0, 3}, {0, 0, 17}, NavPathStatus::Partial},
+      {"into the closed door", false, {0, 0, 3}, {0, 0, kWallZ}, NavPathStatus::Partial},
+      {"start off", true, {40, 0, 3}, {0, 0, 17}, NavPathStatus::Invalid},
+      {"end off", true, {0, 0, 3}, {0, 0, 60}, NavPathStatus::Invalid},
+      {"end not a number", true, {0, 0, 3}, {nan, 0, 17}, NavPathStatus::Invalid},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(mesh->SetDoorOpen(kDoorId, c.doorOpen));
+    EXPECT_EQ(mesh->PathStatus(c.start, c.end), c.status);
+    EXPECT_EQ(mesh->FindPath(c.start, c.end).status, c.status);
   }
 }
 
