@@ -25,6 +25,10 @@ constexpr float kDistanceTolerance = 0.02f;
 constexpr float kNearMiss = 0.1f;
 // Contacts within this of the touching limit may fall either way.
 constexpr float kContactBand = 0.002f;
+// The step meets two boxes with Bullet's box-box routine, on sharp boxes; contactPairTest meets
+// them with edges and corners rounded by the collision margin (at most 1 cm), which stands back
+// from a sharp corner by margin * (sqrt 3 - 1): two corners that touch may measure this far apart.
+constexpr float kBoxRounding = 2 * 0.01f * 0.7320508f;
 // Bullet's convex ray cast loses precision on long rays (centimetres at 30 m).
 constexpr float kRayLength = 12;
 constexpr int kWallLayer = 2;  // static bodies only, seldom moved: they settle into the resting tree
@@ -216,13 +220,10 @@ bool Tolerable(PhysicsWorld& world, const Scene::Ray& r, const std::vector<RayHi
 }
 
 // Rooms of a few dozen bodies, where a ray tests every body's box, and crowded ones, where it
-// walks the broad phase's trees. Crowded scenes hold rays only: their many deep box-box overlaps
-// are met by Bullet's box-box routine in the step, which contactPairTest does not always agree
-// with.
+// walks the broad phase's trees.
 struct SceneCase {
   uint32_t seed;
   int bodies;
-  bool contacts;
 };
 
 class PhysicsDifferentialTest : public testing::TestWithParam<SceneCase> {};
@@ -261,7 +262,7 @@ TEST_P(PhysicsDifferentialTest, RaysAndContactsMatchBulletsOwnRoutines) {
       if (nearest) EXPECT_EQ(nearest->body, ours.front().body);
     }
 
-    if (!stepped || !GetParam().contacts) continue;
+    if (!stepped) continue;
     std::set<std::pair<BodyId, BodyId>> touching;
     for (const ContactEvent& e : world.Events())
       if (e.kind != ContactKind::Exit) touching.insert({e.a, e.b});
@@ -277,21 +278,22 @@ TEST_P(PhysicsDifferentialTest, RaysAndContactsMatchBulletsOwnRoutines) {
         ++contactsCompared;
       }
     }
+    const auto rounded = world.ReferenceTouching(kBoxRounding);
     for (const auto& pair : touching) {
-      EXPECT_TRUE(std::any_of(reference.begin(), reference.end(),
+      const auto& allowed = scene.IsBox(pair.first) && scene.IsBox(pair.second) ? rounded : reference;
+      EXPECT_TRUE(std::any_of(allowed.begin(), allowed.end(),
                               [&](const auto& p) { return p.a == pair.first && p.b == pair.second; }))
           << "the world reports them touching, Bullet does not\n " << scene.Describe(pair.first) << "\n "
           << scene.Describe(pair.second);
     }
   }
   EXPECT_LT(skimming * 20, rays) << "only a few rays may skim a silhouette";
-  if (GetParam().contacts) EXPECT_GT(contactsCompared, 20) << "the scenes must hold contacts to compare";
+  EXPECT_GT(contactsCompared, 20) << "the scenes must hold contacts to compare";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, PhysicsDifferentialTest,
-                         testing::Values(SceneCase{1, 40, true}, SceneCase{2, 40, true}, SceneCase{3, 40, true},
-                                         SceneCase{4, 40, true}, SceneCase{5, 150, false},
-                                         SceneCase{6, 150, false}));
+                         testing::Values(SceneCase{1, 40}, SceneCase{2, 40}, SceneCase{3, 40}, SceneCase{4, 40},
+                                         SceneCase{5, 150}, SceneCase{6, 150}));
 
 // Pairs that only report touching are measured by the world's own routine; every mix of shapes
 // and of trigger or solid is held to Bullet's on many placements around the touching distance.
