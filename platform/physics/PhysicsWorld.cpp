@@ -390,7 +390,8 @@ struct PhysicsWorld::Impl {
   // The broad phase keeps bodies that stayed put for a while in a tree of their own. Layers
   // that may have a body in the other, moving tree: a ray whose mask misses all of them need
   // not walk that tree, which in a busy room holds every actor and projectile. Exact after a
-  // step; anything that adds or moves a body in between sets its layer.
+  // step of a world too big for the ray scan (never fewer otherwise); anything that adds or
+  // moves a body in between sets its layer.
   uint32_t movingLayers = kAllLayers;
   btAlignedObjectArray<const btDbvtNode*> rayStack;
   uint32_t layerRows[kLayerCount];
@@ -1108,7 +1109,9 @@ void PhysicsWorld::Step(float dt) {
   }
   // One substep of exactly dt: the engine already runs a fixed step.
   impl_->world.stepSimulation(dt, 1, dt);
-  impl_->UpdateMovingLayers();
+  // Rays in a small world scan every body and never read the moving layers; left as they are,
+  // they only ever name more layers than move, which costs a larger world's next ray a tree.
+  if (impl_->world.getNumCollisionObjects() > Impl::kRayScanLimit) impl_->UpdateMovingLayers();
   impl_->CollectTouching(impl_->scratch);
   impl_->BuildEvents();
 }

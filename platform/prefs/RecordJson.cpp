@@ -66,7 +66,6 @@ void WriteFloatText(float value, std::string& out) {
   JsonNode::DumpReal(FloatAsWritten(value), out);
 }
 
-
 bool ReadInteger(const JsonNode& node, int64_t min, int64_t max, int64_t& out, ReadContext& context) {
   if (!node.IsInteger() || node.AsInteger() < min || node.AsInteger() > max) {
     const std::string expected = "an integer in [" + std::to_string(min) + ", " + std::to_string(max) + "]";
